@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/http.h"
+#include "platform/stage.h"
+
+namespace tt {
+
+constexpr int kBestQuality = 5;
+
+// How finely the game is drawn; a slow tablet can ask for less.
+struct Detail {
+    std::optional<PixelSize> resolution{};  // the most pixels the stage is drawn with
+    int quality = kBestQuality;             // 0 to kBestQuality
+};
+
+// What the game may ask of the machine it runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    virtual void vibrate() = 0;
+    // Opens a web or app-store address outside the game; anything else is ignored.
+    virtual void openUrl(const std::string& url) = 0;
+    virtual bool isOnline() const = 0;
+    virtual PixelSize screenSize() const = 0;
+    // While on, typing arrives as input events and a tablet shows its keyboard.
+    virtual void setTextInput(bool on) = 0;
+    virtual Http& http() = 0;
+
+    // As in android/AndroidManifest.xml.
+    std::string applicationId() const { return "org.tippertown.game"; }
+
+    void quit() { quitting_ = true; }
+    bool isQuitting() const { return quitting_; }
+
+    void setResolution(int width, int height) { detail_.resolution = PixelSize{width, height}; }
+    void resetResolution() { detail_.resolution.reset(); }
+    void setQuality(int level) { detail_.quality = level; }
+    const Detail& detail() const { return detail_; }
+
+private:
+    bool quitting_ = false;
+    Detail detail_;
+};
+
+}  // namespace tt
