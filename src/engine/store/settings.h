@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tt {
+
+// Its text is one line, fit to show as it is.
+struct SettingsError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What whoever installs the game may choose, read from a JSON object such as
+// {"storeLink": "https://example.org", "showAds": false, "feeds": ["a.xml", "b.xml"]}.
+class Settings {
+public:
+    // Both throw SettingsError. `source` names the document in error messages.
+    static Settings fromFile(const std::string& path);
+    static Settings parse(std::string_view document, std::string source = "settings");
+
+    // A name that is not set reads as the fallback; one set to another kind of value throws SettingsError.
+    std::string text(std::string_view name, std::string fallback = {}) const;
+    bool flag(std::string_view name, bool fallback = false) const;
+    std::vector<std::string> list(std::string_view name, std::vector<std::string> fallback = {}) const;
+
+private:
+    template <class T>
+    T get(std::string_view name, T fallback, const char* kind) const;
+
+    std::string source_;
+    std::map<std::string, std::variant<std::string, bool, std::vector<std::string>>, std::less<>> values_;
+};
+
+}  // namespace tt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tt {
+
+// The one document that outlives the game: a file on the desktop, an entry of local storage in a browser.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // What was last written, if anything was.
+    virtual std::optional<std::string> read() = 0;
+
+    // Replaces the document, all or nothing, without keeping the caller waiting. A device that cannot
+    // store it warns once and carries on.
+    virtual void write(std::string contents) = 0;
+
+    // Moves a document that makes no sense out of the way, so that the next write does not destroy it.
+    virtual void setAside() = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/store/preferences.h"
+#include "engine/store/settings.h"
+#include "platform/desktop/file_storage.h"
+#include "support/scratch_folder.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+// The store as one run of the game has it.
+struct SavedGame {
+    explicit SavedGame(const std::filesystem::path& folder) : storage(folder) {}
+    FileStorage storage;
+    Preferences keys{&storage};
+};
+
+struct CountingStorage : Storage {
+    std::optional<std::string> read() override { return std::nullopt; }
+    void write(std::string) override { ++writes; }
+    void setAside() override {}
+    int writes = 0;
+};
+
+TEST(Preferences, everyKindOfValueSurvivesARestartUntilDeleted) {
+    const ScratchFolder folder;
+    {
+        SavedGame game(folder / "not/made/yet");
+        game.keys.setInt("Turn", -3);
+        game.keys.setFloat("whole", 1);
+        game.keys.setFloat("tenth", 0.1f);
+        game.keys.setText("name", "a \"truck\"\n");
+    }
+    {
+        SavedGame game(folder / "not/made/yet");
+        EXPECT_THAT(game.keys.intKeys(), ElementsAre(Pair("Turn", -3)));
+        EXPECT_EQ(game.keys.getFloat("whole"), 1);
+        EXPECT_EQ(game.keys.getFloat("tenth"), 0.1f);
+        EXPECT_EQ(game.keys.getText("name"), "a \"truck\"\n");
+        EXPECT_EQ(game.keys.getInt("name", 7), 7);
+        game.keys.deleteAll();
+    }
+    EXPECT_FALSE(SavedGame(folder / "not/made/yet").keys.has("Turn"));
+}
+
+TEST(Preferences, savesWithinASecondOfAChangeButNotEveryFrame) {
+    CountingStorage storage;
+    Preferences keys(&storage);
+    for (int frame = 0; frame < 60; ++frame) {
+        keys.setInt("Coins", frame);
+        keys.frame();
+    }
+    EXPECT_EQ(storage.writes, 2);
+
+    keys.setInt("Coins", keys.getInt("Coins"));
+    keys.save();
+    EXPECT_EQ(storage.writes, 2);
+}
+
+TEST(Preferences, anUnreadableFileIsSetAsideAndNeverOverwritten) {
+    const ScratchFolder folder;
+    int number = 0;
+    for (const char* damaged : {"{\"Turn\": 1", "[1]", "{\"Turn\": 1, \"z\": null}", ""}) {
+        folder.write("preferences.json", damaged);
+        {
+            SavedGame game(folder.path());
+            EXPECT_FALSE(game.keys.has("Turn"));
+            game.keys.setInt("Turn", 2);
+        }
+        const std::string aside = "preferences.json.unreadable-" + std::to_string(++number);
+        EXPECT_TRUE(exists(folder / aside));
+        EXPECT_EQ(folder.read(aside), damaged);
+        EXPECT_EQ(SavedGame(folder.path()).keys.getInt("Turn"), 2);
+    }
+}
+
+TEST(Preferences, aFolderThatCannotBeWrittenGivesOneWarning) {
+    const ScratchFolder folder;
+    folder.write("file", "");
+    testing::internal::CaptureStderr();
+    {
+        SavedGame game(folder / "file/below");
+        for (int turn = 1; turn <= 3; ++turn) {
+            game.keys.setInt("Turn", turn);
+            game.keys.save();
+            usleep(5000);
+        }
+        EXPECT_EQ(game.keys.getInt("Turn"), 3);
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(warnings, HasSubstr("cannot save"));
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1);
+}
+
+TEST(Preferences, aKillWhileSavingLeavesAWholeFile) {
+    const ScratchFolder folder;
+    const auto picture = [](int round) { return std::string(200'000, static_cast<char>('a' + round % 26)); };
+    const auto saveRound = [&](Preferences& keys, int round) {
+        keys.setInt("round", round);
+        keys.setText("picture", picture(round));
+        keys.save();
+    };
+    {
+        SavedGame first(folder.path());
+        saveRound(first.keys, 1);
+    }
+
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            SavedGame game(folder.path());
+            for (int round = 2;; ++round) saveRound(game.keys, round);
+        }
+        usleep(5000 + 700 * attempt);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const SavedGame game(folder.path());
+        ASSERT_TRUE(game.keys.getText("picture") == picture(game.keys.getInt("round")));
+    }
+}
+
+TEST(Settings, readsTextsFlagsAndListsOrTheirFallbacks) {
+    const Settings settings = Settings::parse(R"({"link": "here", "ads": false, "feeds": ["a", "b"]})");
+    EXPECT_EQ(settings.text("link", "there"), "here");
+    EXPECT_EQ(settings.text("other", "there"), "there");
+    EXPECT_FALSE(settings.flag("ads", true));
+    EXPECT_THAT(settings.list("feeds"), ElementsAre("a", "b"));
+    EXPECT_THAT([&] { settings.flag("link"); }, ThrowsMessage<SettingsError>(HasSubstr("true or false")));
+}
+
+TEST(Settings, aBadFileIsOneLineThatNamesIt) {
+    const ScratchFolder folder;
+    const std::string path = folder / "mine.json";
+    const auto failsWithOneLine =
+        ThrowsMessage<SettingsError>(AllOf(testing::StartsWith(path + ": "), Not(HasSubstr("\n"))));
+
+    EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine);
+    for (const char* document : {"", "{\n\"a\": \"\n", "[]", "{\"a\": 1}", "{\"a\": [true]}"}) {
+        folder.write("mine.json", document);
+        EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine) << document;
+    }
+}
+
+}  // namespace
+}  // namespace tt
