@@ -54,4 +54,6 @@ private:
     int framesSinceChange_ = 0;
 };
 
+Preferences& preferences();
+
 }  // namespace tt

@@ -36,4 +36,6 @@ private:
     std::map<std::string, std::variant<std::string, bool, std::vector<std::string>>, std::less<>> values_;
 };
 
+const Settings& settings();
+
 }  // namespace tt

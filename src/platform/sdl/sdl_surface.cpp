@@ -23,14 +23,10 @@ SDL_BlendMode blendOf(SDL_BlendFactor incoming, SDL_BlendFactor present) {
 
 SDL_BlendMode toSdl(Blend blend) {
     switch (blend) {
-        case Blend::Over:
-            return blendOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-        case Blend::Keep:
-            return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
-        case Blend::Erase:
-            return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-        case Blend::Replace:
-            break;
+        case Blend::Over: return blendOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::Keep: return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+        case Blend::Erase: return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::Replace: break;
     }
     return SDL_BLENDMODE_NONE;
 }

@@ -52,29 +52,22 @@ std::vector<InputEvent> SdlWindow::takeInput() {
 void SdlWindow::translate(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     switch (event.type) {
-        case SDL_FINGERDOWN:
-            return reportFinger(Kind::FingerDown, touch.fingerId, touch.x, touch.y);
-        case SDL_FINGERMOTION:
-            return reportFinger(Kind::FingerMove, touch.fingerId, touch.x, touch.y);
-        case SDL_FINGERUP:
-            return reportFinger(Kind::FingerUp, touch.fingerId, touch.x, touch.y);
+        case SDL_FINGERDOWN: return reportFinger(Kind::FingerDown, touch.fingerId, touch.x, touch.y);
+        case SDL_FINGERMOTION: return reportFinger(Kind::FingerMove, touch.fingerId, touch.x, touch.y);
+        case SDL_FINGERUP: return reportFinger(Kind::FingerUp, touch.fingerId, touch.x, touch.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return reportMouse(event.button.state ? Kind::FingerDown : Kind::FingerUp, event.button.x,
                                event.button.y);
-        case SDL_MOUSEMOTION:
-            return reportMouse(Kind::FingerMove, event.motion.x, event.motion.y);
-        case SDL_KEYDOWN:
-            return translateKey(event.key);
-        case SDL_TEXTINPUT:
-            return report({.kind = Kind::Text, .text = event.text.text});
+        case SDL_MOUSEMOTION: return reportMouse(Kind::FingerMove, event.motion.x, event.motion.y);
+        case SDL_KEYDOWN: return translateKey(event.key);
+        case SDL_TEXTINPUT: return report({.kind = Kind::Text, .text = event.text.text});
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) report({.kind = Kind::FocusLost});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) report({.kind = Kind::FocusGained});
             return;
-        case SDL_QUIT:
-            return quit();
+        case SDL_QUIT: return quit();
     }
 }
 

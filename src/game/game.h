@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tt {
+
+class Registry;
+
+inline constexpr const char* kTitleScene = "main";
+
+// Makes every behaviour of the game known to scenes.
+void registerGame(Registry& registry);
+
+// One for each folder, in its `behaviours.cpp`.
+void registerCommon(Registry& registry);
+void registerShell(Registry& registry);
+void registerConstruction(Registry& registry);
+
+}  // namespace tt
