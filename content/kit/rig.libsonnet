@@ -25,7 +25,8 @@ local skeletonOf = import 'fleet/skeleton.libsonnet';
 local plus(a, b) = [a[0] + b[0], a[1] + b[1]];
 local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
 local has = std.objectHas;
-local childrenOf(entry) = if has(entry, 'children') then entry.children else [];
+local present(entries) = [e for e in entries if e != null];
+local childrenOf(entry) = if has(entry, 'children') then present(entry.children) else [];
 local idOf(entry) = if std.isString(entry) then entry else if has(entry, 'part') then entry.part else null;
 local partsIn(entries) = std.flattenArrays([
   (if idOf(e) == null then [] else [idOf(e)]) + (if std.isString(e) then [] else partsIn(childrenOf(e)))
@@ -69,7 +70,8 @@ function(machine)
     pieces: skeleton.pieces,
 
     place(name, at=[0, 0], children=[], parts={}, without=[], shift=[0, 0], pose=null, mover=true, still=false)::
-      local named = partsIn(children + std.flattenArrays([childrenOf(parts[id]) for id in std.objectFields(parts)]));
+      local first = present(children);
+      local named = partsIn(first + std.flattenArrays([childrenOf(parts[id]) for id in std.objectFields(parts)]));
       local taken = { [id]: true for id in std.set(named + without + (if still then ['smoke'] else [])) };
 
       // A flip-book's second frame has to be its first child.
@@ -91,7 +93,7 @@ function(machine)
         local here = { prefix: path + '/', at: at, order: order };
         local below = [lay(e, here) for e in if id == null then childrenOf(own) else entriesUnder(id, childrenOf(own))];
         { id: id, own: own, bone: bone, path: path, at: minus(at, above.at), order: order - above.order, below: below };
-      local tree = [lay(e, { prefix: '', at: [0, 0], order: 0 }) for e in entriesUnder('', children)];
+      local tree = [lay(e, { prefix: '', at: [0, 0], order: 0 }) for e in entriesUnder('', first)];
 
       local flatten(nodes) = std.flattenArrays([[node] + flatten(node.below) for node in nodes]);
       local places = { [node.id]: node for node in flatten(tree) if node.id != null };

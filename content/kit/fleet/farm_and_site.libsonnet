@@ -67,7 +67,7 @@ local hoist(times, angle, reach, drop) =
     work: {
       reap: { times: [0, 1], reel: [0, -360], ease: 'linear' },
       lift: { times: thereAndBack, header: [0, 14, 14, 0] },
-      pour: { times: thereAndBack, pipe: [0, -32, -32, 0] },
+      pour: { times: thereAndBack, pipe: [0, -18, -18, 0], 'pipe.scale': [1, 1.3, 1.3, 1] },
     },
   },
   pickup: {
