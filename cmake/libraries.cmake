@@ -13,4 +13,4 @@ add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::engine)
 
 add_library(bake_libraries INTERFACE)
-target_link_libraries(bake_libraries INTERFACE PkgConfig::bake PkgConfig::deflate jsonnet Threads::Threads)
+target_link_libraries(bake_libraries INTERFACE PkgConfig::bake jsonnet)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "bake/sheet_drawing.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace tt {
+
+// One part in pixels, trimmed to what is painted and then given its margin.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // alpha not premultiplied
+    double density = 1;
+    Spot corner;   // where in the drawing the top left pixel begins
+    Area painted;  // without the margin
+};
+
+class Painter {
+public:
+    explicit Painter(const Drawing& drawing);
+    Picture paint(const Part& part) const;
+
+private:
+    using Document = std::shared_ptr<RsvgHandle>;
+
+    Document openView(const Area& view) const;
+    Area roughBounds(const Part& part) const;
+
+    const Drawing& drawing_;
+    Document whole_;
+};
+
+// With a palette where that does not show, which is nearly always.
+std::string packPicture(const Picture& picture);
+
+}  // namespace tt
