@@ -1,7 +1,9 @@
 // The six drivers, by name or by their place in `names`.
 //
 //   drivers.standing('Farmer', 'rabbit', at=[3, -2])    two units tall, root between the feet; has `.clip(move)`
-//   fleet.tractor('Tractor', without=['eyes'], parts={ seat: { children: [drivers.seated('Driver', 2)] } })
+//   fleet.bulldozer('Dozer', parts={ seat: { children: [drivers.seated('Driver', 2)] } })
+//
+// The cars and the bulldozer have room for a driver beside the eyes. In a smaller window, add without=['eyes'].
 local rig = import 'rig.libsonnet';
 
 local names = ['girl', 'boy', 'bear', 'fox', 'rabbit', 'puppy'];

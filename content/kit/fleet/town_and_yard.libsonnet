@@ -32,11 +32,12 @@ local car(sheet) = {
     sheet: import 'art/fleet/tow_truck.json',
     job: 'lift',
     work: {
+      // Lets the hook down behind the tail, then carries it up over the bed.
       lift: {
         times: [0, 0.25, 0.5, 0.75, 1],
-        boom: [0, 14, 14, 0, 0],
-        arm: [0, -30, -30, -30, 0],
-        pulley: [0, 16, 16, 30, 0],
+        boom: [0, 52, 52, 0, 0],
+        arm: [0, -60, -60, -30, 0],
+        pulley: [0, 8, 8, 30, 0],
         'cable.scaleY': [1, 1, 2.2, 1, 1],
         'hook.y': [0, 0, -0.6, 0, 0],
       },
@@ -57,7 +58,7 @@ local car(sheet) = {
     sheet: import 'art/fleet/wrecking_crane.json',
     job: 'swing',
     work: {
-      swing: { times: [0, 0.25, 0.5, 0.7, 0.87, 1], boom: [0, 4, -2, 0, 0, 0], chain: [0, -26, 42, -14, 7, 0] },
+      swing: { times: [0, 0.25, 0.5, 0.7, 0.87, 1], boom: [0, 4, -2, 0, 0, 0], chain: [0, -16, 42, -12, 7, 0] },
     },
   },
   fireEngine: {
