@@ -1,14 +1,14 @@
 // Rooms: a wall with things on it, a ceiling with lamps, and a floor.
 local room(paint, wall, dado, ceiling, floor, furniture) =
   local surface = paint.surface(floor);
-  local ceilingAt = std.max(paint.top - 0.32, paint.farEdge + 4);
+  local ceilingAt = std.max(paint.top - 0.2, paint.farEdge + 4);
   assert surface != null : 'a room needs a floor';
   {
     colours:: { sky: wall, ground: surface.colour },
     children: [paint.above(paint.farEdge + 1, wall)] + paint.roadway(surface, straight=true, bottom=-99) + [
       paint.strip(dado, paint.farEdge),
-      paint.scatter('lamps', ceilingAt, 6.4, [paint.piece('pendant', 3.2, 0, 0.85)]),
       paint.strip(ceiling, ceilingAt),
+      paint.scatter('lamps', ceilingAt, 6.4, [paint.piece('pendant', 3.2, 0, 0.85)]),
       paint.scatter('furniture', paint.farEdge, 19.2, furniture),
     ],
   };
@@ -36,8 +36,8 @@ local room(paint, wall, dado, ceiling, floor, furniture) =
     paint.piece('blueprint', -2.2, 2),
     paint.piece('window', 0.3, 2, 1.1),
     paint.piece('clock', 2.5, 2.6),
-    paint.piece('paint_shelf', 4.8, 2.7),
-    paint.piece('paint_shelf', 5.2, 1.8, -0.9),
+    paint.piece('paint_shelf', 4.8, 2.75),
+    paint.piece('paint_shelf', 5.2, 1.7, -0.9),
     paint.piece('boxes', 5.4, -0.14),
     paint.piece('blueprint', 8, 2, -1),
     paint.piece('tyres', 8.2, -0.14),

@@ -91,7 +91,7 @@ function(view) view {
   roadway(surface, straight=false, bottom=view.nearEdge)::
     local top = view.farEdge;
     local deepest = std.max(bottom, -farAway);
-    local rows = std.clamp(std.round((top - deepest) / rowDepth), 1, 8);
+    local rows = std.clamp(std.floor((top - deepest) / rowDepth + 0.5), 1, 8);
     local rowStep = if top - deepest > 8 * rowDepth then rowDepth else (top - deepest - 0.15) / rows;
     if surface == null then [] else (
       if straight

@@ -2,7 +2,7 @@
 local grass = '#72c65f';
 local daySky = '#6cc6f5';
 local nightSky = '#232a68';
-local moonlight = '#6a70b8';
+local moonlight = '#8488cf';
 
 // How much of the camera's motion each depth shares.
 local depth = { sun: 1, clouds: 0.92, horizon: 0.82, hills: 0.66, middle: 0.4 };
@@ -111,7 +111,7 @@ local pavedRoad(paint, usual) =
 local pavedVerge(paint) = [
   paint.below(paint.nearEdge - 0.2, grass),
   paint.strip('kerb', paint.nearEdge),
-  paint.scatter('verge', paint.nearEdge - 0.32, 17, flowers(paint)),
+  paint.scatter('verge', paint.nearEdge - 0.2, 17, flowers(paint)),
 ];
 
 local town(paint, lit) =
@@ -162,13 +162,13 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
         paint.piece('apple_tree', -5.6),
         paint.piece('cottage', -4, 0, 0.95),
         paint.piece('bush', -3.05, -0.03, 0.7),
-        paint.piece('sheep', -1.3, -0.1, 0.8),
-        paint.piece('sheep', -0.5, -0.02, -0.65),
+        paint.piece('sheep', -1.3, 0.1, 0.8),
+        paint.piece('sheep', -0.5, 0.13, -0.65),
         paint.piece('tree', 0.9, 0, 0.75),
         paint.piece('apple_tree', 1.9, 0, -0.95),
         paint.piece('barn', 3.5),
         paint.piece('tree', 5.8),
-        paint.piece('cow', 7.6, -0.1, -0.8),
+        paint.piece('cow', 7.6, 0.05, -0.8),
         paint.piece('blossom_tree', 9.4),
         paint.piece('bales', 11.4, 0, 0.8),
         paint.piece('tree', 12.7, 0, 0.85),
@@ -254,8 +254,8 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
           paint.piece('crane', -11.5, 0, -0.8),
           paint.piece('flats', -8.6, 0, 0.8),
           paint.piece('crane', -4.3, 0, 0.92),
-          paint.piece('frame', -1.3, 0, 0.85),
-          paint.piece('tree', 1.7, 0.1, 0.8),
+          paint.piece('frame', -0.7, 0.1, 0.95),
+          paint.piece('tree', 2, 0.1, 0.8),
           paint.piece('frame', 5.6, 0, -0.7),
           paint.piece('crane', 9.6, 0, -1),
           paint.piece('tree', 11.6, 0.1, 0.8),
@@ -371,7 +371,7 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
       {
         name: 'shade',
         order: orders.shade,
-        children: [paint.wash(zenith(paint) + 30, -30, '#1c2060' + '80')] + starsAndMoon(paint),
+        children: [paint.wash(zenith(paint) + 30, -30, '#1c206080')] + starsAndMoon(paint),
       },
     ],
   },
