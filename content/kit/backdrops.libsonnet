@@ -34,7 +34,7 @@ local backdrop(place) = function(
   laneGap=1.25,
   behind=0.95 * camera / drawnForCamera,
   front=0.7 * camera / drawnForCamera,
-)
+                        )
   local zoom = camera / drawnForCamera;
   // The stage in the backdrop's own units, with the wheels at y = 0.
   local view = {

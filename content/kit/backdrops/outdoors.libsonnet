@@ -85,11 +85,6 @@ local landscape(paint, land, ground=grass) = {
   children: day(paint) + [{ name: 'land', order: orders.land, children: std.flattenArrays(land) }],
 };
 
-local turning = {
-  Animation: {
-    clips: { turn: { length: 14, loop: true, tracks: [{ property: 'angle', keys: [[0, 0], [14, -360]], ease: 'linear' }] } },
-  },
-};
 local windmill(paint, x, scale) = paint.piece('windmill', x, 0, scale) + { children: [paint.piece('sails', 0, 1.24)] };
 
 // A building is [part, x, the part that glows on it after dark].
