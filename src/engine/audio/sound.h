@@ -5,6 +5,8 @@
 
 namespace tt {
 
+class Field;
+
 // A baked clip. The library owns it.
 struct SoundInfo {
     std::string name;  // its recipe's path under content/audio, without the extension
@@ -25,5 +27,8 @@ public:
 private:
     const SoundInfo* info_ = nullptr;
 };
+
+// In a scene: the clip's name.
+void read(const Field& field, Sound& out);
 
 }  // namespace tt

@@ -1,7 +1,7 @@
 #include "platform/sdl/vorbis_file.h"
 
-#define STB_VORBIS_NO_PUSHDATA_API
-#include <stb/stb_vorbis.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace tt {
 
