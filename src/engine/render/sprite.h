@@ -12,6 +12,8 @@
 
 namespace tt {
 
+class Field;
+
 // Rows from the top, four bytes a pixel, alpha not premultiplied.
 struct Pixels {
     int width = 0;
@@ -73,5 +75,7 @@ private:
     std::string contentFolder_;
     std::map<std::string, Sheet, std::less<>> sheets_;
 };
+
+void read(const Field& field, Sprite& out);  // by its name, or null for none
 
 }  // namespace tt

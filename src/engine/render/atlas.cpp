@@ -1,0 +1,172 @@
+#include "engine/render/atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tt {
+namespace {
+
+constexpr int kPageSide = 2048;
+// A picture that would crowd a page gets a texture of its own.
+constexpr int kLargestShared = kPageSide * kPageSide / 5;
+constexpr int kBorder = 1;
+// A sprite that grows or shrinks passes through several sizes; it is not decoded anew for each.
+constexpr int kFramesKeptDecoded = 20;
+
+PixelSize paintedSize(const Sprite& sprite) {
+    return {std::max(sprite.width() - (sprite.tiles() ? 0 : 2), 0), std::max(sprite.height() - 2, 0)};
+}
+
+// The sprite's pixels without their clear margin.
+Bitmap decode(const Sprite& sprite) {
+    const Pixels pixels = sprite.decode();
+    const auto [width, height] = paintedSize(sprite);
+    Bitmap bitmap{width, height, std::vector<Rgba>(static_cast<std::size_t>(width * height))};
+    if (pixels.width != sprite.width() || pixels.height != sprite.height()) return bitmap;
+
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &pixels.rgba[sizeof(Rgba) * ((y + 1) * pixels.width + !sprite.tiles())];
+        std::memcpy(bitmap.texels.data() + y * width, row, sizeof(Rgba) * width);
+    }
+    for (Rgba& texel : bitmap.texels) {
+        if (texel[3] == 255) continue;
+        for (int i = 0; i < 3; ++i) texel[i] = static_cast<std::uint8_t>((texel[i] * texel[3] + 127) / 255);
+    }
+    return bitmap;
+}
+
+// An odd last row or column counts twice.
+Bitmap halved(const Bitmap& from) {
+    Bitmap half{(from.width + 1) / 2, (from.height + 1) / 2};
+    half.texels.resize(static_cast<std::size_t>(half.width * half.height));
+    for (int y = 0; y < half.height; ++y) {
+        const Rgba* upper = from.texels.data() + 2 * y * from.width;
+        const Rgba* lower = 2 * y + 1 < from.height ? upper + from.width : upper;
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, from.width - 1);
+            for (int i = 0; i < 4; ++i) {
+                const int sum = upper[left][i] + upper[right][i] + lower[left][i] + lower[right][i];
+                half.texels[y * half.width + x][i] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+Bitmap bordered(const Bitmap& from, bool tiles) {
+    Bitmap framed{from.width + 2 * kBorder, from.height + 2 * kBorder};
+    framed.texels.resize(static_cast<std::size_t>(framed.width * framed.height));
+    for (int y = 0; y < from.height && from.width > 0; ++y) {
+        const Rgba* source = &from.texels[y * from.width];
+        Rgba* row = &framed.texels[(y + kBorder) * framed.width + kBorder];
+        std::copy_n(source, from.width, row);
+        if (!tiles) continue;
+        row[-1] = source[from.width - 1];
+        row[from.width] = source[0];
+    }
+    return framed;
+}
+
+}  // namespace
+
+struct Atlas::Page {
+    Page(Surface& surface, PixelSize size)
+        : size(size), texture(surface.makeTexture(size)), nodes(size.width) {
+        stbrp_init_target(&packer, size.width, size.height, nodes.data(), size.width);
+    }
+
+    std::optional<PixelRect> reserve(PixelSize wanted) {
+        stbrp_rect rect{.w = wanted.width, .h = wanted.height};
+        if (!stbrp_pack_rects(&packer, &rect, 1)) return {};
+        return PixelRect{rect.x, rect.y, rect.w, rect.h};
+    }
+
+    PixelSize size;
+    std::unique_ptr<Texture> texture;
+    std::vector<stbrp_node> nodes;
+    stbrp_context packer;
+};
+
+Atlas::Atlas(Surface& surface) : surface_(surface) {}
+Atlas::~Atlas() = default;
+
+const Patch& Atlas::find(const Sprite& sprite, Vec2 pixelsAcross) {
+    const auto [width, height] = paintedSize(sprite);
+    const auto isTooFine = [&, width = width, height = height](int level) {
+        const int longestFitting = surface_.largestTexture() - 2 * kBorder - 1;
+        return (width >= pixelsAcross.x * (2 << level) && height >= pixelsAcross.y * (2 << level)) ||
+               std::max(width, height) >> level > longestFitting;
+    };
+    int level = 0;
+    while (level + 1 < kLevels && isTooFine(level)) ++level;
+
+    Patch& patch = sprites_[sprite.id()][level];
+    if (!patch.texture) patch = load(sprite, level);
+    return patch;
+}
+
+Patch Atlas::load(const Sprite& sprite, int level) {
+    Decoded& whole = decoded_[sprite.id()];
+    if (whole.bitmap.texels.empty()) whole.bitmap = decode(sprite);
+    whole.framesLeft = kFramesKeptDecoded;
+    if (level == 0) {
+        const Patch patch = add(whole.bitmap, sprite.tiles());
+        decoded_.erase(sprite.id());
+        return patch;
+    }
+
+    Bitmap small = halved(whole.bitmap);
+    for (int i = 1; i < level; ++i) small = halved(small);
+    Patch patch = add(small, sprite.tiles());
+    // Halving rounds up; the picture proper ends a little sooner.
+    patch.size *= Vec2(whole.bitmap.width, whole.bitmap.height) /
+                  glm::max(Vec2(small.width << level, small.height << level), 1.0f);
+    return patch;
+}
+
+const Patch& Atlas::white() {
+    if (!white_.texture) {
+        constexpr int kSide = 3;
+        white_ = add({kSide, kSide, std::vector(kSide * kSide, Rgba{255, 255, 255, 255})});
+        white_ = {white_.texture, white_.topLeft + white_.size / 2.0f};
+    }
+    return white_;
+}
+
+Patch Atlas::add(const Bitmap& bitmap, bool tiles) {
+    const Bitmap framed = bordered(bitmap, tiles);
+    const auto [page, area] = reserve({framed.width, framed.height});
+    page->texture->write(area, framed.texels.data());
+
+    const Vec2 pageSize(page->size.width, page->size.height), size(bitmap.width, bitmap.height);
+    return {page->texture.get(), Vec2(area.x + kBorder, area.y + kBorder) / pageSize, size / pageSize,
+            Vec2(tiles ? 0 : 0.5f, 0.5f) / glm::max(size, 1.0f)};
+}
+
+std::pair<Atlas::Page*, PixelRect> Atlas::reserve(PixelSize size) {
+    const bool shares =
+        std::max(size.width, size.height) <= kPageSide && size.width * size.height <= kLargestShared;
+    // The newest page first: what is drawn together tends to arrive together.
+    for (auto page = pages_.rbegin(); shares && page != pages_.rend(); ++page) {
+        if (const auto area = (*page)->reserve(size)) return {page->get(), *area};
+    }
+    pages_.push_back(std::make_unique<Page>(surface_, shares ? PixelSize{kPageSide, kPageSide} : size));
+    return {pages_.back().get(), *pages_.back()->reserve(size)};
+}
+
+void Atlas::endFrame() {
+    for (auto entry = decoded_.begin(); entry != decoded_.end();) {
+        entry = --entry->second.framesLeft > 0 ? std::next(entry) : decoded_.erase(entry);
+    }
+}
+
+void Atlas::clear() {
+    sprites_.clear();
+    decoded_.clear();
+    white_ = {};
+    pages_.clear();
+}
+
+}  // namespace tt

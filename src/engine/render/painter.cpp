@@ -1,0 +1,182 @@
+#include "engine/render/painter.h"
+
+#include <array>
+#include <numbers>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/scene/field.h"
+
+namespace tt {
+namespace {
+
+constexpr float kLineHeight = 1.2f;  // ems
+constexpr int kOutlineCopies = 12;
+
+Vertex vertexAt(Vec2 pixel, Rgba color, const Patch& patch, Vec2 onSprite) {
+    const Vec2 uv = patch.topLeft + patch.size * Vec2(onSprite.x, 1 - onSprite.y);
+    return {pixel.x, pixel.y, color, uv.x, uv.y};
+}
+
+std::vector<std::u32string> breakLines(const Font& font, std::string_view text, std::optional<float> widest) {
+    std::vector<std::u32string> lines(1);
+    for (const char32_t letter : decodeUtf8(text)) {
+        if (letter == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        lines.back() += letter;
+        const std::size_t space = lines.back().rfind(' ');
+        if (widest && space != std::u32string::npos && font.width(lines.back()) > *widest) {
+            std::u32string word = lines.back().substr(space + 1);
+            lines.back().resize(space);
+            lines.push_back(std::move(word));
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+void read(const Field& field, Align& out) {
+    out = field.choice<Align>({{"left", Align::Left}, {"centre", Align::Centre}, {"right", Align::Right}});
+}
+
+Rgba premultiplied(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    const float alpha = std::min(color.a, 1.0f);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+void Painter::sprite(const Sprite& sprite, const Rect& to, Color color, const Rect& part) {
+    if (!sprite || part.isEmpty() || !shows(to, color)) return;
+    quad(atlas_.find(sprite, glm::abs(to.size()) / part.size() * pixelsPerUnit()), to, part, color);
+}
+
+void Painter::nineSlice(const Sprite& sprite, const Rect& to, Vec2 border, Color color) {
+    if (sprite.bounds().isEmpty() || !shows(to, color)) return;
+    const Vec2 drawn = sprite.bounds().size() * kPixelsPerUnit;
+    const Patch& patch = atlas_.find(sprite, drawn * pixelsPerUnit());
+    const Vec2 cut = glm::min(border / drawn, 0.5f);
+    const Vec2 corner = glm::min(cut * drawn, to.size() / 2.0f);
+
+    const std::array<Vec2, 4> stops{to.min, to.min + corner, to.max - corner, to.max};
+    const std::array<Vec2, 4> cuts{Vec2(0), cut, 1.0f - cut, Vec2(1)};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            if (!cell(stops).isEmpty()) quad(patch, cell(stops), cell(cuts), color);
+        }
+    }
+}
+
+void Painter::fill(const Rect& area, Color color) {
+    if (shows(area, color)) quad(atlas_.white(), area, kWhole, color);
+}
+
+void Painter::text(std::string_view text, const Rect& box, const TextStyle& style) {
+    const auto lines =
+        breakLines(font_, text, style.wraps ? std::optional(box.size().x / style.size) : std::nullopt);
+    const float firstBaseline = (kLineHeight * (lines.size() - 1) - font_.capitalHeight()) / 2;
+    const float along = style.align == Align::Left ? 0 : style.align == Align::Centre ? 0.5f : 1;
+    const Vec2 anchor(blend(box.min.x, box.max.x, along), box.centre().y);
+    const float pixelsPerEm = style.size * pixelsPerUnit().y;
+
+    std::vector<std::pair<const Patch*, Rect>> letters;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::u32string& line = lines[row];
+        Vec2 pen(-along * font_.width(line), firstBaseline - kLineHeight * row);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Font::Glyph& glyph = font_.glyph(line[i], pixelsPerEm);
+            const Rect place{anchor + (pen + glyph.min) * style.size,
+                             anchor + (pen + glyph.max) * style.size};
+            if (shows(place, style.color)) letters.emplace_back(&glyph.patch, place);
+            pen.x += font_.advance(line[i], line[i + 1]);
+        }
+    }
+
+    const auto stamp = [&](Vec2 shift, Color color) {
+        for (const auto& [patch, place] : letters)
+            quad(*patch, {place.min + shift, place.max + shift}, kWhole, color);
+    };
+    for (int copy = 0; style.outline > 0 && copy < kOutlineCopies; ++copy) {
+        const float turn = 2 * std::numbers::pi_v<float> * copy / kOutlineCopies;
+        stamp(Vec2(std::cos(turn), std::sin(turn)) * style.outline,
+              style.outlineColor.withAlpha(style.outlineColor.a * style.color.a));
+    }
+    stamp(Vec2(0), style.color);
+}
+
+void Painter::triangles(const Sprite& sprite, std::span<const Corner> corners, Color color) {
+    if (!sprite || corners.empty()) return;
+    const Patch& patch = atlas_.find(sprite, sprite.bounds().size() * pixelsPerUnit());
+    const Rgba tinted = tint(color);
+    std::vector<Vertex> vertices;
+    for (const Corner& corner : corners) {
+        // Stopping short of the soft edge lets copies of the sprite meet without a seam.
+        const Vec2 onSprite = glm::mix(patch.fringe, 1.0f - patch.fringe, corner.onSprite);
+        vertices.push_back(vertexAt(transformed(setting_.matrix, corner.at), tinted, patch, onSprite));
+    }
+    list_.add(patch.texture, setting_.clip, vertices);
+}
+
+Painter Painter::placed(const Matrix& placement) const {
+    Painter inner = *this;
+    inner.setting_.matrix *= placement;
+    return inner;
+}
+
+Painter Painter::inWorld() const {
+    Painter outer = *this;
+    outer.setting_.matrix = setting_.view;
+    return outer;
+}
+
+Rect Painter::visibleArea() const {
+    return transformed(inverted(setting_.matrix), setting_.clip);
+}
+
+bool Painter::shows(const Rect& area, Color color) const {
+    const Rect pixels = transformed(setting_.matrix, area);
+    return color.a * setting_.alpha > 0 && !pixels.isEmpty() && pixels.overlaps(setting_.clip);
+}
+
+Vec2 Painter::pixelsPerUnit() const {
+    return Vec2(glm::length(Vec2(setting_.matrix[0])), glm::length(Vec2(setting_.matrix[1]))) *
+           setting_.detail;
+}
+
+Rgba Painter::tint(Color color) const {
+    return premultiplied(color.withAlpha(color.a * setting_.alpha));
+}
+
+void Painter::quad(const Patch& patch, Rect to, Rect part, Color color) {
+    // Where the part reaches the picture's edge, the quad takes in the soft fringe, so no edge is jagged.
+    for (const int axis : {0, 1}) {
+        if (part.size()[axis] <= 0) continue;
+        const float reach = patch.fringe[axis] * to.size()[axis] / part.size()[axis];
+        if (part.min[axis] <= 0) {
+            part.min[axis] -= patch.fringe[axis];
+            to.min[axis] -= reach;
+        }
+        if (part.max[axis] >= 1) {
+            part.max[axis] += patch.fringe[axis];
+            to.max[axis] += reach;
+        }
+    }
+    const Rgba tinted = tint(color);
+    const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
+        return vertexAt(transformed(setting_.matrix, Vec2((to.*x).x, (to.*y).y)), tinted, patch,
+                        {(part.*x).x, (part.*y).y});
+    };
+    const Vertex a = corner(&Rect::min, &Rect::min), b = corner(&Rect::max, &Rect::min);
+    const Vertex c = corner(&Rect::max, &Rect::max), d = corner(&Rect::min, &Rect::max);
+    const std::array triangles{a, b, c, a, c, d};
+    list_.add(patch.texture, setting_.clip, triangles);
+}
+
+}  // namespace tt

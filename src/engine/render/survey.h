@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+
+namespace tt {
+
+class SpriteMask;
+
+// What there is to draw in one frame, from back to front.
+class Survey {
+public:
+    struct Item {
+        const Drawing* drawing;
+        Painter::Setting setting;
+        std::optional<int> canvasOrder;  // none in the world
+        int order;
+    };
+
+    struct PlacedMask {
+        const SpriteMask* mask;
+        Painter::Setting setting;
+    };
+
+    std::vector<Item> items;
+    std::vector<PlacedMask> masks;
+
+    // `stage` is where the stage lies on the target, in pixels.
+    void walk(const Object& top, const Rect& stage, float detail);
+
+private:
+    void visit(const Object& object, Item item, Matrix world);
+
+    Matrix canvasView_{1};
+};
+
+}  // namespace tt
