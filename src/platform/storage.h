@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,8 @@ public:
     // Moves a document that makes no sense out of the way, so that the next write does not destroy it.
     virtual void setAside() = 0;
 };
+
+// The device's own storage. An empty `folder` is the usual place; a browser has no other.
+std::unique_ptr<Storage> openStorage(const std::string& folder);
 
 }  // namespace tt

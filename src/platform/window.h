@@ -30,6 +30,9 @@ public:
 // Throws std::runtime_error when there is no display or no GL.
 std::unique_ptr<Window> openWindow(const std::string& title, bool fullscreen);
 
+// The baked content, which lies beside the program.
+std::string contentFolder();
+
 // Calls `frame` with the time in seconds, about once a refresh of the display, until it returns false.
 // In a browser it returns at once and the calls go on, so `frame` must own all that it uses.
 void runFrames(std::function<bool(double)> frame);

@@ -111,4 +111,8 @@ void FileStorage::writeUntilClosed() {
     }
 }
 
+std::unique_ptr<Storage> openStorage(const std::string& folder) {
+    return std::make_unique<FileStorage>(folder.empty() ? FileStorage::defaultFolder().string() : folder);
+}
+
 }  // namespace tt

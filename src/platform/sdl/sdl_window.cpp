@@ -99,4 +99,9 @@ void SdlWindow::reportMouse(Kind kind, int x, int y) {
     reportFinger(kind, kMouse, static_cast<float>(x) / window.width, static_cast<float>(y) / window.height);
 }
 
+std::string contentFolder() {
+    const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
+    return std::string(base ? base.get() : "") + "content";
+}
+
 }  // namespace tt

@@ -1,0 +1,36 @@
+#include "platform/http.h"
+#include "platform/web/page.h"
+
+namespace tt {
+namespace {
+
+class WebDownload final : public Download {
+public:
+    explicit WebDownload(const std::string& url)
+        : request_(page().call<emscripten::val>("download", url, kDownloadSeconds, kDownloadBytes)) {}
+    ~WebDownload() override { request_.call<void>("cancel"); }
+
+private:
+    void advance() override {
+        if (!request_["done"].as<bool>()) return;
+        finish({.status = request_["status"].as<int>(),
+                .error = request_["error"].as<std::string>(),
+                .body = request_["body"].as<std::string>()});
+    }
+
+    emscripten::val request_;
+};
+
+class WebHttp final : public Http {
+    std::shared_ptr<Download> start(const std::string& url) override {
+        return std::make_shared<WebDownload>(url);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Http> makeHttp() {
+    return std::make_unique<WebHttp>();
+}
+
+}  // namespace tt

@@ -1,0 +1,146 @@
+// What the game asks of the browser (see src/platform/web/), and what the browser tells the game.
+'use strict';
+
+const element = (id) => document.getElementById(id);
+
+// The Android wrapper opens the page with this query, and acts on any address that the page tries to go to.
+const inApp = new URLSearchParams(location.search).has('app');
+
+// The running game; null before it has started and after it has stopped.
+let game = null;
+
+var page = {
+  drawingLost: false,
+  storageWarned: false,
+
+  // Covers the game with a plain message; a touch starts afresh.
+  stop(message) {
+    game = null;
+    element('cover').hidden = element('message').hidden = false;
+    element('bar').hidden = true;
+    element('message').textContent = message;
+    element('cover').onclick = () => location.reload();
+  },
+
+  quit() {
+    page.stop('Goodbye! Touch to play again.');
+    if (inApp) location.href = 'tippertown:quit';
+  },
+
+  // The wrapper calls this for the device's back key.
+  back() {
+    if (game) game.pressBack();
+    else page.quit();
+  },
+
+  vibrate() {
+    if (navigator.vibrate) navigator.vibrate(150);
+  },
+
+  isOnline: () => navigator.onLine,
+
+  openUrl(url) {
+    if (!/^(https?|market):\/\//i.test(url)) return;
+    if (inApp) location.href = url;
+    else open(url, '_blank', 'noopener');
+  },
+
+  showKeyboard(on) {
+    element('keyboard').value = page.typed = ' ';  // something to delete, so that backspace is noticed
+    if (on) element('keyboard').focus();
+    else element('keyboard').blur();
+  },
+
+  // True while GL is lost, and once more when it is back.
+  takeDrawingLoss() {
+    const lost = page.drawingLost || Boolean(Module.ctx && Module.ctx.isContextLost());
+    page.drawingLost = lost && page.awaitingDrawing;
+    return lost;
+  },
+
+  read(name) {
+    try {
+      return localStorage.getItem(name);
+    } catch (error) {
+      return null;
+    }
+  },
+
+  write(name, text) {
+    try {
+      localStorage.setItem(name, text);
+    } catch (error) {
+      if (!page.storageWarned) console.warn(`Progress cannot be saved: ${error.message}`);
+      page.storageWarned = true;
+    }
+  },
+
+  // The browser itself checks certificates and follows redirects to http and https only.
+  download(url, seconds, mostBytes) {
+    const abort = new AbortController();
+    const request = {done: false, status: 0, error: '', body: '', cancel: () => abort.abort()};
+    const timer = setTimeout(request.cancel, seconds * 1000);
+    (async () => {
+      try {
+        const response = await fetch(url, {signal: abort.signal, credentials: 'omit'});
+        request.status = response.status;
+        let total = 0;
+        request.body = await readBytes(response, (count) => {
+          if ((total += count) > mostBytes) throw new Error('too large');
+        });
+      } catch (error) {
+        request.error = error.message || 'failed';
+        request.cancel();
+      }
+      clearTimeout(timer);
+      request.done = true;
+    })();
+    return request;
+  },
+};
+
+async function readBytes(response, onBytes) {
+  const chunks = [];
+  for (const reader = response.body && response.body.getReader(); reader;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    onBytes(value.length);
+    chunks.push(value);
+  }
+  return new Uint8Array(await new Response(new Blob(chunks)).arrayBuffer());
+}
+
+element('canvas').addEventListener('webglcontextlost', (event) => {
+  event.preventDefault();  // or the browser would not give it back
+  page.drawingLost = page.awaitingDrawing = true;
+});
+element('canvas').addEventListener('webglcontextrestored', () => page.awaitingDrawing = false);
+
+document.addEventListener('visibilitychange', () => game && game.setHidden(document.hidden));
+for (const unwanted of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'wheel']) {
+  addEventListener(unwanted, (event) => event.target === element('keyboard') || event.preventDefault(), {passive: false});
+}
+
+// On-screen keyboards send no keys, only changes to a field's text.
+element('keyboard').addEventListener('input', ({target}) => {
+  const [before, after] = [[...page.typed], [...target.value]];
+  let same = 0;
+  while (same < before.length && before[same] === after[same]) same++;
+  if (game) before.slice(same).forEach(() => game.pressBackspace());
+  if (game && same < after.length) game.typeText(after.slice(same).join(''));
+  if (!target.value) target.value = ' ';
+  page.typed = target.value;
+});
+for (const type of ['keydown', 'keypress']) {
+  element('keyboard').addEventListener(type, (event) => event.key === 'Escape' || event.stopPropagation());
+}
+
+// Browsers hold sound back until a touch has ended or a key was pressed.
+window.AudioContext = class extends AudioContext {
+  constructor(...options) {
+    super(...options);
+    for (const type of ['pointerup', 'touchend', 'mousedown', 'keydown']) {
+      addEventListener(type, () => this.state === 'suspended' && this.resume(), true);
+    }
+  }
+};
