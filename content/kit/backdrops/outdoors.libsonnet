@@ -140,7 +140,7 @@ local multiply(a, b) =
   '#%02x%02x%02x' % [channel(a, i) * channel(b, i) / 255 for i in [0, 1, 2]];
 local moonlit(object) = if std.objectHasAll(object, 'glows') then object else object {
   [if 'SpriteRenderer' in object then 'SpriteRenderer']+: {
-    color: multiply(std.get(object.SpriteRenderer, 'color', '#ffffff'), moonlight),
+    color: if 'color' in super then multiply(super.color, moonlight) else moonlight,
   },
   [if 'children' in object then 'children']: std.map(moonlit, object.children),
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 #include "game/common/car_controller.h"
 #include "game/common/chain.h"
+#include "game/common/parallax.h"
 #include "game/common/pulse_hint.h"
 #include "game/common/small_behaviours.h"
 #include "game/common/sound_banks.h"
@@ -20,6 +21,7 @@ void registerCommon(Registry& registry) {
     registry.add<MoveHelperGen>("MoveHelperGen");
     registry.add<MoveHelperGenZ>("MoveHelperGenZ");
     registry.add<OnOff>("OnOff");
+    registry.add<Parallax>("Parallax");
     registry.add<Rotate>("Rotate");
     registry.add<Rotate2>("Rotate2");
     registry.add<RotateHelper>("RotateHelper");
