@@ -1,0 +1,79 @@
+#include "game/common/draggable.h"
+
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/motion/animation.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
+#include "game/common/pulse_hint.h"
+#include "game/common/sound_banks.h"
+#include "game/common/tween_helpers.h"
+
+namespace tt {
+namespace {
+
+constexpr float kGlideSpeed = 7;  // units a second
+
+template <class T>
+void disableIfThere(const Object& object) {
+    if (T* component = object.find<T>()) component->disable();
+}
+
+template <class Bank>
+void playPickSound() {
+    if (Bank::Instance && Bank::Instance->PickSound) Bank::Instance->PickSound->play();
+}
+
+}  // namespace
+
+void Draggable::describe(Schema& schema) {
+    FIELDS(isStop, dragged);
+}
+
+void Draggable::onStart() {
+    startPos = object().position();
+}
+
+void Draggable::onFrame() {
+    if (isDone) {
+        const Vec3 next = moveTowards(object().position(), startPos, kGlideSpeed * gameClock().delta());
+        object().setPosition(next);
+        isDone = next != startPos;
+    }
+    if (!dragged) return;
+    if (input().isHeld()) dragged->setPosition({input().pointerInWorld(), 0});
+    if (input().wasReleased()) dragged->get<Image>().disable();
+}
+
+void Draggable::onPress() {
+    playPickSound<sounds>();
+    playPickSound<SoundManager>();
+    isDone = false;
+    disableIfThere<ScaleHelper2>(object());
+    startPos = object().position();
+}
+
+void Draggable::onDrag() {
+    isDone = false;
+    if (isStop) return;
+
+    object().setPosition({input().pointerInWorld(), object().position().z});
+    if (auto* animation = object().find<Animation>()) animation->stop();
+    disableIfThere<Animator>(object());
+    disableIfThere<ScaleHelper2>(object());
+}
+
+void Draggable::onRelease() {
+    if (!isStop) isDone = true;
+}
+
+void lockItem(Ref<Object> item) {
+    item->get<BoxCollider>().disable();
+    disableIfThere<HeartBeatAnimationEffect>(*item);
+    // An item can be accepted on its way back, and the glide would fight the controller's tween.
+    Draggable& drag = item->get<Draggable>();
+    drag.isStop = true;
+    drag.isDone = false;
+}
+
+}  // namespace tt

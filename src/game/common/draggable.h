@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tt {
+
+// Follows the finger, and glides back to where it was picked up unless a controller has locked it.
+class Draggable : public Behaviour {
+public:
+    bool isStop = false;  // locked: it stays where a controller puts it, but still hears touches
+    bool isDone = false;  // gliding back
+    Ref<Object> dragged;  // a companion that follows any finger
+
+    void describe(Schema& schema) override;
+    void onStart() override;
+    void onFrame() override;
+    void onPress() override;
+    void onDrag() override;
+    void onRelease() override;
+
+protected:
+    Vec3 startPos{0};
+};
+
+// Takes an accepted item away from the finger: collider off, pulse hint off, locked.
+void lockItem(Ref<Object> item);
+
+}  // namespace tt

@@ -1,0 +1,19 @@
+#include "game/construction/drag.h"
+
+#include "game/common/sound_banks.h"
+
+namespace tt {
+
+void Drag::playRollerSound() {
+    if (!sounds::Instance || !sounds::Instance->RollerSound || isRollerSound) return;
+    sounds::Instance->RollerSound->play();
+    isRollerSound = true;
+    start(soundWattt());
+}
+
+Routine Drag::soundWattt() {
+    co_await seconds(4);
+    isRollerSound = false;
+}
+
+}  // namespace tt

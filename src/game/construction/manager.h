@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/controls.h"
+
+namespace tt {
+
+// Runs every construction scene, and tells them apart by name. Its steps lie in files named for their task.
+// What an array holds differs from scene to scene; each task names the entries it uses.
+class Manager : public Behaviour {
+public:
+    static inline Ref<Manager> Instance;
+
+    // Vehicles.
+    Objects WorkingTrucks;     // the scene's vehicles and large props
+    Ref<Object> CurrentTruck;  // the one the child drives
+    Ref<Object> DumpTruck;     // the one being loaded: child 0 holds its load slots, child 2 is its bed
+    Ref<Object> roller;        // its animator runs while the pedals drive
+    bool isFollow = true;      // the camera follows CurrentTruck in the dump-truck scenes
+    int MoveCounter = 0;       // the lane: -1 lower, 0 middle, 1 upper
+
+    // Interface and effects.
+    Ref<Slider> StatusSlider;     // the hold-to-fill bar
+    Ref<Object> DumpTruckButton;  // the action button of the current step
+    Objects ControlButton;        // pedals and lane arrows, shown and hidden together
+    Ref<Object> CraneButton, plasButton, LevelUp, StarEffect;
+    Ref<ParticleSystem> FullScreenEffect;
+
+    // Progress, shared by all the tasks of a scene.
+    int counter = 0, counter2 = 0;
+    Ref<Object> temp, temp2;  // the spot being worked on, and what touched it
+    bool isWait = false;      // the hurdle shake is resting
+    bool isSecond = false, isThird = false, isFifth = false, issix = false;  // phases
+    // Each of these fills the bar while it is set.
+    bool isMixing = false, isPlase = false, isWater = false;
+    bool isBag1 = false, isBag2 = false, isBag3 = false, isBag4 = false, isBag5 = false;
+
+    // Props.
+    Objects DriverParent, holeDust, OriginalItems, GroundBlocks, RoofBlocks, Layers, RoadLayers;
+    Objects Shadows;  // where the items go, by their number; one tagged "food" is filled
+    Ref<Object> Boy, EarthDump, Bowl, Building, Garbage, bricksIndication;
+    Ref<Object> CementBag, CementBag2, CementBag3, Bag4, Bag5, MixingPop, CFullLayer, CFullLayer2;
+    Ref<SpriteRenderer> CementLayer;
+    Ref<Object> StoneLayers, CementLayer333, RollerLayer, PaintLayers, DiggingLayer;
+    Ref<Object> decoration, Arm, ChangingPop;
+    Ref<Object> Kandi, Kandi2, KandiLayer;  // trowels, and the wall they rub
+    Ref<Object> paint, paintLayer, WaterTool, WaterToolLayer;
+    Ref<Object> plase, plasePop;  // the plastering tool and its panel
+    Ref<Object> wireWoring, WirePop, WirePop2, WirePop3, Final;
+
+    // manager.cpp
+    void describe(Schema& schema) override;
+    void onStart() override;
+    void onFrame() override;
+    void ShadowOn(Ref<Object> obj);
+    void ShadowOff();
+    void Home();
+    void Replay();
+    void Next(const std::string& LevelName);
+    void tweenOnUpdateCallBack1(float newValue);  // zooms the camera
+    void burstAt(Ref<Object> place);
+    void celebrateAt(Ref<Object> place);  // the burst, with the completion sound
+
+    // driving.cpp
+    void MoveUp();
+    void MoveDown();
+    void GenralMove();  // settles the vehicle at its lane's working height
+    void moveForward();
+    void moveBackward();
+    void zeroVelocity();
+    void ButtonOff();
+    void ButtonOn();
+
+    // loading.cpp
+    void BinItemTouch(Ref<Object> obj, Ref<Object> collision);
+    void DirectLoad2();  // drives off as if loaded
+
+    // story_steps.cpp
+    void DirectLoad3();  // the end of the water step
+
+private:
+    // manager.cpp
+    void onCreate() override;
+    void followTruck();
+
+    // hold_to_fill.cpp
+    void fillBar();
+    bool stepBar();  // whether that filled it
+    void completeBar();
+
+    // driving.cpp
+    void steerTo(float y);
+
+    // loading.cpp
+    Routine w9(Ref<Object> obj, Ref<Object> collision);  // drops the item into its slot
+
+    // story_steps.cpp
+    Routine truckWait();   // after loading
+    Routine ScreenWait();  // after digging
+};
+
+}  // namespace tt
