@@ -47,6 +47,8 @@ public:
     struct Parts;
 
 private:
+    void openRequestedScene();
+
     std::unique_ptr<Parts> parts_;
 };
 

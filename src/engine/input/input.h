@@ -8,6 +8,8 @@
 
 namespace tt {
 
+class Image;
+
 // Fingers and keys. A finger keeps what it pressed until it lifts, and each press gets its release.
 // Stage points are pixels from the top left.
 class Input {
@@ -51,6 +53,8 @@ public:
     // For the engine.
     void post(const InputEvent& event) { queue_.push_back(event); }
     void deliver();
+    void enlist(Image& image) { images_.push_back(&image); }
+    void dismiss(Image& image) { std::erase(images_, &image); }
 
 private:
     struct Finger {
@@ -60,12 +64,15 @@ private:
         std::vector<Ref<Behaviour>> listeners = {};  // those that heard the press
     };
 
+    std::optional<Rect> pressableRect(const Object& object) const;
+    void aimPointer();
     void handle(const InputEvent& event);
     void press(Finger& finger, Object& target);
     void release(Finger& finger, bool click);
     void lift(int id, bool deliberate);
 
     std::vector<InputEvent> queue_;
+    std::vector<Image*> images_;  // all that are live
     std::vector<Finger> fingers_;
     Finger* delivering_ = nullptr;
     Vec2 pointer_ = kStageSize / 2.0f;
@@ -78,8 +85,9 @@ private:
 Input& input();
 
 // Where an object's position, or a rectangle in its own units, is on the stage, through whichever
-// camera shows it.
+// camera shows it; and the reverse.
 Vec2 stagePointOf(const Object& object);
 Rect stageRectOf(const Object& object, const Rect& local);
+Vec2 pointWithin(const Object& object, Vec2 stagePoint);
 
 }  // namespace tt

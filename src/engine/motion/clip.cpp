@@ -44,11 +44,16 @@ void read(const Field& field, Clip::Track& out) {
     if (property.empty() || out.keys.empty()) field.fail("needs a property and keys");
     if (!out.on) out.on = field.owner();
     out.property = field.item(*field.value().find("property"))
-                       .choice<Property>({{"x", Property::X}, {"y", Property::Y}, {"angle", Property::Angle},
-                                          {"scale", Property::Scale}, {"scaleX", Property::ScaleX},
-                                          {"scaleY", Property::ScaleY}, {"alpha", Property::Alpha},
+                       .choice<Property>({{"x", Property::X},
+                                          {"y", Property::Y},
+                                          {"angle", Property::Angle},
+                                          {"scale", Property::Scale},
+                                          {"scaleX", Property::ScaleX},
+                                          {"scaleY", Property::ScaleY},
+                                          {"alpha", Property::Alpha},
                                           {"shown", Property::Shown}});
-    if (out.property == Property::Alpha && !canFade(*out.on)) field.fail(out.on->path() + " has nothing to fade");
+    if (out.property == Property::Alpha && !canFade(*out.on))
+        field.fail(out.on->path() + " has nothing to fade");
     if (!std::is_sorted(out.keys.begin(), out.keys.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; })) {
         field.fail("has keys out of order");
     }
@@ -110,7 +115,8 @@ void Playhead::advance(float seconds) {
 
     for (const Clip::Track& track : clip.tracks) track.apply(now);
     for (const Clip::Event& event : clip.events) {
-        const bool passed = (isFirstStep || event.time > static_cast<float>(before)) && (atEnd || event.time <= now);
+        const bool passed =
+            (isFirstStep || event.time > static_cast<float>(before)) && (atEnd || event.time <= now);
         if (passed && take == takes_) event.actions.raise();
     }
 }

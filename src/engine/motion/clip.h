@@ -56,7 +56,7 @@ private:
     const Clip* clip_ = nullptr;
     double time_ = 0;
     bool fresh_ = false;  // at the start of a pass, with no event raised yet
-    int takes_ = 0;  // counts plays and stops, so that an event which causes one ends the advance
+    int takes_ = 0;       // counts plays and stops, so that an event which causes one ends the advance
     bool playing_ = false;
     bool reachedEnd_ = false;
 };

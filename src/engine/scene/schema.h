@@ -57,6 +57,7 @@ public:
                   }};
     }
 
+    bool isReading() const { return record_ != nullptr; }
     void rejectUnknownFields() const;
     const std::optional<Handler>& found() const { return found_; }
 

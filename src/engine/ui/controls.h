@@ -6,7 +6,8 @@
 
 namespace tt {
 
-// A part of the interface that takes the presses on its own Image, and on those under it.
+// A part of the interface that takes the presses on its own Image, and on those under it. While its own
+// Image is disabled, nothing of it shows.
 class Control : public Behaviour {
 public:
     bool interactable = true;
@@ -14,8 +15,7 @@ public:
     void describe(Schema& schema) override { FIELDS(interactable); }
 
 protected:
-    // The pointer in this object's own pixels.
-    Vec2 pointerWithin(const Object& object) const;
+    void onCreate() override;
 };
 
 // Squashes while it is held.
@@ -28,10 +28,12 @@ public:
 
     void describe(Schema& schema) override;
     void onPress() override;
+    void onDrag() override;
     void onRelease() override;
 
 private:
     Vec3 squashed_{0};
+    Vec2 pressedAt_{0};  // on the stage
 };
 
 class Toggle : public Button {
@@ -64,7 +66,7 @@ public:
     void onDrag() override;
 
 private:
-    void onCreate() override { show(); }
+    void onCreate() override;
     Image& track() const { return fill ? *fill : object().get<Image>(); }
     void show();
 
@@ -92,14 +94,14 @@ public:
     void onAfterFrame() override;
 
 private:
-    void onCreate() override { restX_ = content->localPosition().x; }
+    void onCreate() override;
     float onScrollbar(float value) const { return reversed ? 1 - value : value; }
     void slideBy(float pixels);
 
     float value_ = 0;
     float restX_ = 0;
-    float fingerX_ = 0;
-    float glide_ = 0;  // pixels a frame
+    float fingerX_ = 0;  // on the stage
+    float glide_ = 0;    // pixels a frame
 };
 
 // One line of typing, from a press on it until a press elsewhere.

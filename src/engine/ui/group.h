@@ -9,11 +9,12 @@ namespace tt {
 class Group : public Veil {
 public:
     float alpha = 1;
-    bool interactable = true;        // false: its controls still stop a finger, but do nothing
-    bool blocksPointer = true;       // false: fingers pass through
+    bool interactable = true;         // false: its controls still stop a finger, but do nothing
+    bool blocksPointer = true;        // false: fingers pass through
     bool ignoreParentGroups = false;  // for the two flags
 
     void describe(Schema& schema) override { FIELDS(alpha, interactable, blocksPointer, ignoreParentGroups); }
+    float veilAlpha() const override { return alpha; }
 };
 
 }  // namespace tt

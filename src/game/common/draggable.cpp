@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/common/pulse_hint.h"
 #include "game/common/sound_banks.h"
-#include "game/common/tween_helpers.h"
+#include "game/common/tween_behaviours.h"
 
 namespace tt {
 namespace {

@@ -17,7 +17,8 @@ constexpr int kTruckSetSize = 4;  // "DumpTruck" holds the corn page's set, then
 
 void Manager::describe(Schema& schema) {
     FIELDS(WorkingTrucks, CurrentTruck, DumpTruck, roller, isFollow, MoveCounter);
-    FIELDS(StatusSlider, DumpTruckButton, ControlButton, CraneButton, plasButton, LevelUp, StarEffect, FullScreenEffect);
+    FIELDS(StatusSlider, DumpTruckButton, ControlButton, CraneButton, plasButton, LevelUp, StarEffect,
+           FullScreenEffect);
     FIELDS(counter2, temp, temp2, isSecond, isThird, isFifth, issix);
     FIELDS(DriverParent, holeDust, OriginalItems, GroundBlocks, RoofBlocks, Layers, RoadLayers, Shadows);
     FIELDS(Boy, EarthDump, Bowl, Building, Garbage, bricksIndication);
