@@ -5,4 +5,8 @@ add_custom_target(baked
     DEPENDS bake
     COMMENT "Baking content")
 
-add_custom_target(content ALL DEPENDS baked)
+add_custom_target(content ALL
+    COMMAND check_scenes
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking scenes")
+add_dependencies(content baked)

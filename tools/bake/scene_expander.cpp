@@ -12,8 +12,6 @@ namespace tt {
 namespace {
 
 constexpr unsigned kDeepestStack = 2000;
-// At its default of 1000 objects, Jsonnet spends most of its time collecting garbage.
-constexpr unsigned kObjectsBeforeCollecting = 500'000;
 
 struct Importer {
     JsonnetVm* vm;
@@ -80,7 +78,6 @@ Expansion expandJsonnet(const fs::path& file, const std::vector<fs::path>& impor
     Importer importer{vm.get(), importFolders};
     jsonnet_import_callback(vm.get(), Importer::import, &importer);
     jsonnet_max_stack(vm.get(), kDeepestStack);
-    jsonnet_gc_min_objects(vm.get(), kObjectsBeforeCollecting);
 
     int failed = 0;
     char* output = jsonnet_evaluate_file(vm.get(), file.c_str(), &failed);

@@ -133,7 +133,7 @@ std::string nest(Node root, const Area& viewBox) {
 
 }  // namespace
 
-Drawing::Drawing(const std::string& source) {
+SheetDrawing::SheetDrawing(const std::string& source) {
     pugi::xml_document document;
     if (const auto parsed = document.load_string(source.c_str()); !parsed) {
         const auto end = source.begin() + std::min<std::ptrdiff_t>(parsed.offset, source.size());

@@ -28,8 +28,8 @@ struct Part {
 };
 
 // An SVG sheet, read and found sound.
-struct Drawing {
-    explicit Drawing(const std::string& source);  // throws with what is wrong
+struct SheetDrawing {
+    explicit SheetDrawing(const std::string& source);  // throws with what is wrong
 
     Area viewBox;
     Spot origin;

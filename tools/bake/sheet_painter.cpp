@@ -22,7 +22,7 @@ struct PixelBox {
 };
 
 // Cairo's pixels: premultiplied, alpha in the top byte.
-struct Canvas {
+struct Raster {
     int width, height;
     std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(std::size_t(width) * height);
     std::uint32_t at(int x, int y) const { return argb[std::size_t(y) * width + x]; }
@@ -35,12 +35,12 @@ void throwIf(GError* error) {
     throw failure;
 }
 
-void render(RsvgHandle* document, const std::string& id, Canvas& canvas) {
+void render(RsvgHandle* document, const std::string& id, Raster& raster) {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(canvas.argb.data()), CAIRO_FORMAT_ARGB32, canvas.width,
-        canvas.height, canvas.width * 4);
+        reinterpret_cast<unsigned char*>(raster.argb.data()), CAIRO_FORMAT_ARGB32, raster.width,
+        raster.height, raster.width * 4);
     cairo_t* context = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, double(canvas.width), double(canvas.height)};
+    const RsvgRectangle viewport{0, 0, double(raster.width), double(raster.height)};
     GError* error = nullptr;
     rsvg_handle_render_layer(document, context, ("#" + id).c_str(), &viewport, &error);
     cairo_destroy(context);
@@ -48,11 +48,11 @@ void render(RsvgHandle* document, const std::string& id, Canvas& canvas) {
     throwIf(error);
 }
 
-PixelBox paintedPixels(const Canvas& canvas) {
-    PixelBox box{canvas.width, canvas.height, 0, 0};
-    for (int y = 0; y < canvas.height; ++y) {
-        for (int x = 0; x < canvas.width; ++x) {
-            if (canvas.at(x, y) == 0) continue;
+PixelBox paintedPixels(const Raster& raster) {
+    PixelBox box{raster.width, raster.height, 0, 0};
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            if (raster.at(x, y) == 0) continue;
             box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
         }
     }
@@ -69,13 +69,13 @@ void unpremultiply(std::uint32_t argb, std::uint8_t* rgba) {
     rgba[3] = alpha;
 }
 
-Picture cutOut(const Canvas& canvas, const PixelBox& box, int sideMargin) {
+Picture cutOut(const Raster& raster, const PixelBox& box, int sideMargin) {
     Picture picture{.width = box.width() + 2 * sideMargin, .height = box.height() + 2 * kSpriteMargin};
     picture.rgba.resize(std::size_t(picture.width) * picture.height * 4);
     for (int y = 0; y < box.height(); ++y) {
         std::uint8_t* row = &picture.rgba[(std::size_t(y + kSpriteMargin) * picture.width + sideMargin) * 4];
         for (int x = 0; x < box.width(); ++x)
-            unpremultiply(canvas.at(box.left + x, box.top + y), row + x * 4);
+            unpremultiply(raster.at(box.left + x, box.top + y), row + x * 4);
     }
     return picture;
 }
@@ -88,11 +88,12 @@ void checkSize(const Part& part, double width, double height, int limit) {
 
 }  // namespace
 
-Painter::Painter(const Drawing& drawing) : drawing_(drawing), whole_(openView(drawing.viewBox)) {}
+SheetPainter::SheetPainter(const SheetDrawing& drawing)
+    : drawing_(drawing), whole_(openView(drawing.viewBox)) {}
 
 // librsvg sizes its scratch layers by the outermost viewport. A view of just the part keeps them small,
 // and does not cut off what is translucent outside the viewBox.
-Painter::Document Painter::openView(const Area& view) const {
+SheetPainter::Document SheetPainter::openView(const Area& view) const {
     std::ostringstream svg;
     svg.precision(12);
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox=")" << view.x << ' '
@@ -105,7 +106,7 @@ Painter::Document Painter::openView(const Area& view) const {
     return {handle, g_object_unref};
 }
 
-Area Painter::roughBounds(const Part& part) const {
+Area SheetPainter::roughBounds(const Part& part) const {
     const Area& box = drawing_.viewBox;
     const RsvgRectangle viewport{0, 0, box.width, box.height};
     RsvgRectangle ink{};
@@ -116,7 +117,7 @@ Area Painter::roughBounds(const Part& part) const {
     return {box.x + ink.x - kSlack, box.y + ink.y - kSlack, ink.width + 2 * kSlack, ink.height + 2 * kSlack};
 }
 
-Picture Painter::paint(const Part& part) const {
+Picture SheetPainter::paint(const Part& part) const {
     // All parts share one pixel grid, so they meet without seams. A tile is a whole number of pixels wide.
     const Area& box = drawing_.viewBox;
     const int tileWidth = std::max(1L, std::lround(box.width * part.density));
@@ -131,15 +132,15 @@ Picture Painter::paint(const Part& part) const {
     checkSize(part, width, height, 4 * kLargestSide);
     const Area view{part.tiles ? box.x : snap(rough.x, box.x), snap(rough.y, box.y), width / density,
                     height / density};
-    Canvas canvas{int(width), int(height)};
-    render(openView(view).get(), part.id, canvas);
+    Raster raster{int(width), int(height)};
+    render(openView(view).get(), part.id, raster);
 
-    PixelBox painted = paintedPixels(canvas);
+    PixelBox painted = paintedPixels(raster);
     if (painted.width() <= 0) throw std::runtime_error("\"" + part.id + "\" paints nothing");
     if (part.tiles) painted = {0, painted.top, tileWidth, painted.bottom};
 
     const int sideMargin = part.tiles ? 0 : kSpriteMargin;
-    Picture picture = cutOut(canvas, painted, sideMargin);
+    Picture picture = cutOut(raster, painted, sideMargin);
     checkSize(part, picture.width, picture.height, kLargestSide);
     picture.density = density;
     picture.painted = {view.x + painted.left / density, view.y + painted.top / density,

@@ -18,9 +18,9 @@ struct Picture {
     Area painted;  // without the margin
 };
 
-class Painter {
+class SheetPainter {
 public:
-    explicit Painter(const Drawing& drawing);
+    explicit SheetPainter(const SheetDrawing& drawing);
     Picture paint(const Part& part) const;
 
 private:
@@ -29,7 +29,7 @@ private:
     Document openView(const Area& view) const;
     Area roughBounds(const Part& part) const;
 
-    const Drawing& drawing_;
+    const SheetDrawing& drawing_;
     Document whole_;
 };
 

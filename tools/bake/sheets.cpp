@@ -21,7 +21,7 @@ Json offset(Spot from, Spot to) {
     return {units(to.x - from.x), units(from.y - to.y)};
 }
 
-Json describe(const Drawing& drawing, const Part& part, Spot pivot, const Area& bounds) {
+Json describe(const SheetDrawing& drawing, const Part& part, Spot pivot, const Area& bounds) {
     Json entry = {{"at", offset(drawing.origin, pivot)},
                   {"size", {units(bounds.width), units(bounds.height)}},
                   {"centre", offset(pivot, bounds.middle())},
@@ -43,8 +43,8 @@ BakedSprite toSprite(const Part& part, Spot pivot, const Picture& picture) {
 
 // One line of JSON, followed by the contents of the .sheet file.
 std::string bakeSheet(const std::string& name, const std::string& source) {
-    const Drawing drawing(source);
-    const Painter painter(drawing);
+    const SheetDrawing drawing(source);
+    const SheetPainter painter(drawing);
     Json layout = {{"name", name}};
     std::ostringstream sprites;
     for (const Part& part : drawing.parts) {
