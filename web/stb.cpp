@@ -9,3 +9,4 @@
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
+#include <stb_vorbis.h>
