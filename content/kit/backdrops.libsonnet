@@ -5,7 +5,7 @@
 //   backdrops.site(road='soil', behind=2.5, front=99)      open earth down to the bottom of the stage
 //
 // Places: farmyard, field, orchard, site, street, petrolStation, river, night; indoors: garage, workshop.
-// `nightfall` is an overlay: give it the arguments of an outdoor backdrop, then show it or fade it in.
+// `nightfall` is an overlay: give it the arguments of an outdoor backdrop, then show it or fade its Group.
 //
 //   camera    the camera's size; the picture scales with it
 //   ground    the world y on which wheels stand (in the nearest lane)

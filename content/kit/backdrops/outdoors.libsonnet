@@ -85,7 +85,9 @@ local landscape(paint, land, ground=grass) = {
   children: day(paint) + [{ name: 'land', order: orders.land, children: std.flattenArrays(land) }],
 };
 
-local windmill(paint, x, scale) = paint.piece('windmill', x, 0, scale) + { children: [paint.piece('sails', 0, 1.24)] };
+local windmill(paint, x, scale) = paint.piece('windmill', x, 0, scale) + {
+  children: [paint.piece('sails', 0, 1.24) + { Rotate: { speed: -0.3 } }],
+};
 
 // A building is [part, x, the part that glows on it after dark].
 local buildings = [
@@ -361,6 +363,7 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
 
   nightfall(paint): {
     name: 'Nightfall',
+    Group: {},
     children: [
       { name: 'sky', order: orders.nightSky, children: sky(paint, 'night', nightSky) },
       {
