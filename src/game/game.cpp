@@ -4,6 +4,7 @@ namespace tt {
 
 void registerGame(Registry& registry) {
     registerCommon(registry);
+    registerShell(registry);
     registerConstruction(registry);
 }
 

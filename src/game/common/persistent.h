@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tt {
+
+// A behaviour of which there is one for the whole run. The first outlives its scene; later ones remove
+// themselves.
+template <class Self>
+class Persistent : public Behaviour {
+public:
+    static inline Ref<Self> Instance;
+
+protected:
+    // In place of onCreate, and for the one that stays only.
+    virtual void onKept() {}
+
+private:
+    void onCreate() final {
+        if (Instance) {
+            disable();
+            object().destroy();
+            return;
+        }
+        Instance = static_cast<Self*>(this);
+        object().keepAcrossScenes();
+        onKept();
+    }
+};
+
+}  // namespace tt
