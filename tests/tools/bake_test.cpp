@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/files.h"
+#include "engine/audio/sound_library.h"
 #include "engine/render/sprite.h"
+#include "platform/sdl/vorbis_file.h"
 #include "support/scratch_folder.h"
 
 namespace tt {
@@ -127,6 +129,40 @@ TEST_F(Bake, aSceneFollowsWhatItImportsAndGoesWhenItsFileGoes) {
     fs::remove_all(project / "content/scenes");
     EXPECT_TRUE(bake());
     EXPECT_FALSE(exists(project / "build/content/scenes/yard.json"));
+}
+
+class SoundBake : public Bake {
+protected:
+    SoundBake() { fs::create_directory_symlink(buildFolder() / "../tools", project / "tools"); }
+};
+
+TEST_F(SoundBake, aLoopHasItsLengthAndNoClick) {
+    // Cut off plainly, this tone would end a quarter of a wave away from its start.
+    project.write("content/audio/yard/hum.recipe", "loop 1\ndrone 0 sine 220.25");
+    ASSERT_TRUE(bake()) << errors();
+
+    const SoundLibrary library(project / "build/content/audio");
+    const Sound hum = library.find("yard/hum");
+    ASSERT_TRUE(hum);
+    EXPECT_EQ(hum->seconds, 1);
+
+    VorbisFile file(hum->file);
+    const auto samples = file.read(file.length());
+    const int peak = *std::max_element(samples.begin(), samples.end());
+    EXPECT_THAT(peak, testing::AllOf(testing::Gt(2000), testing::Lt(25000)));
+    EXPECT_NEAR(samples.back(), samples.front(), peak / 10);
+}
+
+TEST_F(SoundBake, aBadRecipeOrTuneStopsTheBuildAndIsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"content/audio/empty.recipe", "# Nothing yet."},
+        {"content/audio/verb.recipe", "layer 0 0.1 sine 440\nlayr 0 0.1 sine 220"},
+        {"content/audio/effect.recipe", "layer 0 0.1 sine 440 wobble"},
+        {"content/audio/bar.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=100\nK:C\nCDEF | CDE | CDEF |\n"},
+    };
+    for (const auto& [file, contents] : cases) project.write(file, contents);
+    EXPECT_FALSE(bake());
+    for (const auto& [file, contents] : cases) EXPECT_THAT(errors(), HasSubstr(file + ": "));
 }
 
 }  // namespace
