@@ -3,7 +3,7 @@
 //   fleet.dumpTruck('DumpTruck', at=[-9, -1.2], without=['load']) + { CarController+: { speed: 0.03 } }
 //   fleet.tractor('picture', still=true) + { scale: 0.4 }
 //   local digger = fleet.excavator('Digger', children=[marker, 'tyres', { part: 'boom', name: 'Arm' }]);
-//   digger.clip('dig', 3, events=[{ time: 3, actions: 'Manager.Dug' }])
+//   digger { Animation: { clip: digger.clip('dig', 3, events=[{ time: 3, actions: 'Manager.Dug' }]) } }
 //
 // rig.libsonnet tells the arguments; each vehicle's moves are in fleet/. `fleet.byNumber[n]` (by "TruckNumber")
 // and `fleet.byName.dumpTruck` hold: key, number, place(...), sheet, work, job (its main move),

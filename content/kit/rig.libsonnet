@@ -19,6 +19,7 @@
 //   .clip(move, length, events, loop, span, prefix)
 //                                 a clip for an Animation or Animator on the root or any part. span=[0, 0.5]
 //                                 plays the first half; prefix='Digger/' plays it from outside the vehicle.
+local effects = import 'effects.libsonnet';
 local moves = import 'fleet/moves.libsonnet';
 local skeletonOf = import 'fleet/skeleton.libsonnet';
 
@@ -40,7 +41,7 @@ local noMove = { times: [0, 1] };
 // The components that make a part what it is.
 local dress(bone, places, still) =
   local picture = { SpriteRenderer: { sprite: bone.sprite, [if bone.isSecondFrame then 'enabled']: false } };
-  if bone.id == 'smoke' then { hidden: true }
+  if bone.id == 'smoke' then effects.smoke('smoke')
   else if bone.sprite == null then {}
   else if bone.id == 'pupils' && !still then {
     scale: gazeScale,
@@ -57,7 +58,7 @@ local hold(at, held) = {
   angle: held.angle,
   [if held.scale * held.scaleX != 1 || held.scale * held.scaleY != 1 then 'scale']:
     [held.scale * held.scaleX, held.scale * held.scaleY],
-  [if held.shown != null then 'hidden']: !held.shown,
+  [if held.shown != null then 'hidden']: held.shown == 0,
 };
 
 function(machine)

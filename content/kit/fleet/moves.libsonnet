@@ -1,20 +1,19 @@
 // A move is a table of poses over the times 0 to 1:
 //   { times: [0, 0.4, 1], boom: [0, 20, 0], 'hook.y': [0, -1, 0], ease: 'linear' }
-// A bare part id is its angle; x and y count from where the part is drawn.
+// A bare part id is its angle; x and y count from where the part is drawn; shown is 0 or 1.
 local isChannel(key) = key != 'times' && key != 'ease';
 
-local sample(times, values, time) =
+local sample(times, values, time, jumps) =
   local later = [i for i in std.range(1, std.length(times) - 1) if times[i] > time];
   if later == [] then values[std.length(values) - 1]
   else
     local i = later[0];
-    if std.isNumber(values[i])
-    then values[i - 1] + (values[i] - values[i - 1]) * (time - times[i - 1]) / (times[i] - times[i - 1])
-    else values[i - 1];
+    if jumps then values[i - 1]
+    else values[i - 1] + (values[i] - values[i - 1]) * (time - times[i - 1]) / (times[i] - times[i - 1]);
 
 local channels(move) = [
   local words = std.split(key, '.') + ['angle'];
-  { part: words[0], property: words[1], at(time):: sample(move.times, move[key], time) }
+  { part: words[0], property: words[1], at(time):: sample(move.times, move[key], time, words[1] == 'shown') }
   for key in std.objectFields(move)
   if isChannel(key)
 ];
