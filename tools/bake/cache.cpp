@@ -2,9 +2,14 @@
 
 #include <xxhash.h>
 
-#include <chrono>
+#include <map>
 
 namespace tt {
+namespace {
+
+constexpr std::uintmax_t kMostBytes = 512 << 20;
+
+}  // namespace
 
 std::string fingerprint(std::string_view bytes) {
     const XXH128_hash_t hash = XXH3_128bits(bytes.data(), bytes.size());
@@ -30,11 +35,15 @@ std::string Cache::remember(std::string_view inputs, const std::function<std::st
 }
 
 void Cache::tidy() const {
-    const auto tooOld = fs::file_time_type::clock::now() - std::chrono::weeks(2);
     std::error_code gone;  // another bake may be at work here too
+    std::multimap<fs::file_time_type, fs::path, std::greater<>> newestFirst;
     for (const auto& entry : fs::directory_iterator(folder_, gone)) {
-        const auto lastUsed = entry.last_write_time(gone);
-        if (!gone && lastUsed < tooOld) fs::remove(entry, gone);
+        newestFirst.emplace(entry.last_write_time(gone), entry);
+    }
+    std::uintmax_t total = 0;
+    for (const auto& [lastUsed, file] : newestFirst) {
+        const std::uintmax_t size = fs::file_size(file, gone);
+        if (!gone && (total += size) > kMostBytes) fs::remove(file, gone);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     // What is filed under `inputs`, made and filed now if nothing is.
     std::string remember(std::string_view inputs, const std::function<std::string()>& make) const;
 
-    // Removes what nobody has asked for in a fortnight.
+    // Keeps the folder to half a gigabyte, by removing what was asked for longest ago.
     void tidy() const;
 
 private:

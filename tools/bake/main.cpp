@@ -1,5 +1,7 @@
 // Turns content/ into the files that the game reads.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -22,9 +24,10 @@ fs::path chooseCacheFolder(const fs::path& build) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
     const fs::path base = cache && *cache ? fs::path(cache) : home ? fs::path(home) / ".cache" : build;
+    const fs::path folder = base / "tippertown/bake";
     std::error_code error;
-    fs::create_directories(base / "tippertown/bake", error);
-    return (error ? build : base) / "tippertown/bake";
+    fs::create_directories(folder, error);
+    return access(folder.c_str(), W_OK) == 0 ? folder : build / "bake_cache";
 }
 
 bool bake(const fs::path& project, const fs::path& build) {

@@ -49,7 +49,7 @@ double density(Node node, double inherited) {
     return value;
 }
 
-// The ids that an attribute refers to, as href="#id" or as url(#id).
+// The id that an attribute refers to, as href="#id" or as url(#id).
 std::optional<std::string> reference(pugi::xml_attribute attribute) {
     const std::string value = attribute.value();
     if (std::string_view(attribute.name()).ends_with("href")) {

@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::json;
 
 double units(double px) {
-    return std::round(px / kPxPerUnit * 1e4) / 1e4 + 0.0;  // adding 0 turns -0 into 0
+    return std::round(px / kPixelsPerUnit * 1e4) / 1e4 + 0.0;  // adding 0 turns -0 into 0
 }
 
 Json offset(Spot from, Spot to) {
@@ -36,7 +36,7 @@ BakedSprite toSprite(const Part& part, Spot pivot, const Picture& picture) {
             .height = picture.height,
             .pivotX = float((pivot.x - picture.corner.x) * picture.density),
             .pivotY = float((pivot.y - picture.corner.y) * picture.density),
-            .pixelsPerUnit = float(picture.density * kPxPerUnit),
+            .pixelsPerUnit = float(picture.density * kPixelsPerUnit),
             .tiles = part.tiles,
             .png = packPicture(picture)};
 }

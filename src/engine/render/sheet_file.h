@@ -4,10 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace tt {
 
-inline constexpr float kPxPerUnit = 100;  // of a drawing, to the world unit
-inline constexpr int kSpriteMargin = 1;   // clear pixels, so that smoothing does not cut the edge
+inline constexpr int kSpriteMargin = 1;  // clear pixels, so that smoothing does not cut the edge
 
 // One sprite as the bake ships it. A .sheet file is a run of these: a line of text, then the PNG.
 struct BakedSprite {
@@ -16,7 +17,7 @@ struct BakedSprite {
     int height = 0;
     float pivotX = 0;  // pixels from the top left corner
     float pivotY = 0;
-    float pixelsPerUnit = kPxPerUnit;
+    float pixelsPerUnit = kPixelsPerUnit;
     bool tiles = false;
     std::string png;
 };

@@ -79,7 +79,7 @@ bool Sprite::tiles() const {
 }
 
 float Sprite::density() const {
-    return data().baked.pixelsPerUnit / kPxPerUnit;
+    return data().baked.pixelsPerUnit / kPixelsPerUnit;
 }
 
 int Sprite::width() const {
