@@ -17,7 +17,7 @@ local surfaces = {
   dirt: { colour: '#e6b577', rim: '#cf9a5e', marks: 'scuffs', markColour: '#d9a569' },
   soil: { colour: '#c4915f', rim: '#ab7849', marks: 'furrows', markColour: '#b78352' },
   grass: { colour: '#8bd46e', rim: '#7fcd66', marks: 'blades', markColour: '#6fc05c' },
-  asphalt: { colour: '#9a9bb5', rim: '#8788a5', marks: 'scuffs', markColour: '#9394af', lines: '#f4f1ee' },
+  asphalt: { colour: '#a5a6bf', rim: '#9192ae', marks: 'scuffs', markColour: '#9d9eb8', lines: '#f4f1ee' },
   concrete: { colour: '#cdd0df', rim: '#b9bdd1', marks: 'slabs', markColour: '#bfc3d6', lines: '#ffe9a8' },
   boards: { colour: '#ebc797', rim: '#d7ae7b', marks: 'boards', markColour: '#dcb582' },
 };

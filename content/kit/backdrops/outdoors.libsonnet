@@ -369,7 +369,7 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
       {
         name: 'shade',
         order: orders.shade,
-        children: [paint.wash(zenith(paint) + 30, -30, '#1c206080')] + starsAndMoon(paint),
+        children: [paint.wash(zenith(paint) + 30, -30, '#1a268f80')] + starsAndMoon(paint),
       },
     ],
   },
