@@ -14,9 +14,9 @@ local ground = -2.3;
 local shift = [-3.1, ground - parked[1]];
 
 // Manager drops a load 4 to the left of the root, in its parent's measures; this parent makes that the bed.
-local yard = [-0.1, 0];
-local inYard(x, y) = [parked[0] + x - yard[0], y];
-local loadPlaces = [inYard(1.25, -1.2), inYard(2.65, -1.2), inYard(3.3, -2.2), inYard(4.7, -2.2)];
+local yard = [-0.1, 0.8];
+local inYard(x, y) = [parked[0] + x - yard[0], y - yard[1]];
+local loadPlaces = [inYard(0.9, -0.95), inYard(2.3, -0.95), inYard(3.3, -2.3), inYard(4.7, -2.3)];
 
 local art(part) = 'loading/loads/' + part;
 
@@ -57,8 +57,8 @@ kit.scene(backdrop=corn.backdrop, cameraAt=[-8, 0], objects=[
   apple.backdrop,
   corn.farmer,
   apple.farmer,
-  kit.picture('farPallet', art('pallet'), [parked[0] + 1.95, -1.82]) { order: kit.order.behind },
-  kit.picture('nearPallet', art('pallet'), [parked[0] + 4, -2.82]) { order: kit.order.behind },
+  kit.picture('farPallet', art('pallet'), [parked[0] + 1.6, -1.57]) { order: kit.order.behind },
+  kit.picture('nearPallet', art('pallet'), [parked[0] + 4, -2.92]) { order: kit.order.behind },
   truck,
   corn.loads,
   apple.loads,

@@ -9,8 +9,8 @@ namespace {
 
 struct Stage : TestGame {
     explicit Stage(const std::string& members = R"("tag": "")") {
-        addScene("stage", R"({"objects": [{"name": "p", "at": [10, 0], "children": [{"name": "a", )" + members +
-                              R"(}]}, {"name": "flag", "hidden": true}]})");
+        addScene("stage", R"({"objects": [{"name": "p", "at": [10, 0], "children": [{"name": "a", )" +
+                              members + R"(}]}, {"name": "flag", "hidden": true}]})");
         start("stage");
         a = (*this)["a"];
     }
@@ -34,11 +34,31 @@ TEST(Motion, TweensOfAKindReplaceEachOtherUnlessTheyAreTheSame) {
         float then, later;
     } cases[] = {
         {"the same", moveToSix, 6, 6},
-        {"another target", [](Ref<Object> a) { tween::moveTo(a, {-3, 0, 0}, 1); }, 0, -3},
-        {"another time", [](Ref<Object> a) { tween::moveTo(a, {6, 0, 0}, 1.5f); }, 4, 5},
-        {"in the world", [](Ref<Object> a) { tween::moveTo(a, {6, 0, 0}, 1, {.space = Space::World}); }, -0.5f, -4},
-        {"from elsewhere", [](Ref<Object> a) { tween::moveFrom(a, {9, 0, 0}, 1); }, 6, 3},
-        {"another kind", [](Ref<Object> a) { tween::punchPosition(a, {5, 5, 0}, 2); }, 6, 6},
+        {"another target",
+         [](Ref<Object> a) {
+             tween::moveTo(a, {-3, 0, 0}, 1);
+         },
+         0, -3},
+        {"another time",
+         [](Ref<Object> a) {
+             tween::moveTo(a, {6, 0, 0}, 1.5f);
+         },
+         4, 5},
+        {"in the world",
+         [](Ref<Object> a) {
+             tween::moveTo(a, {6, 0, 0}, 1, {.space = Space::World});
+         },
+         -0.5f, -4},
+        {"from elsewhere",
+         [](Ref<Object> a) {
+             tween::moveFrom(a, {9, 0, 0}, 1);
+         },
+         6, 3},
+        {"another kind",
+         [](Ref<Object> a) {
+             tween::punchPosition(a, {5, 5, 0}, 2);
+         },
+         6, 6},
         {"a value", sweep, 6, 6},
         {"a stop", tween::stop, 3, 3},
         {"a pause", tween::pause, 3, 3},
@@ -105,9 +125,11 @@ TEST(Motion, EasesKeepTheirShapes) {
     const struct {
         Ease ease;
         float t, value;
-    } cases[] = {{Ease::Linear, 0.3f, 0.3f},      {Ease::OutQuad, 0.5f, 0.75f},     {Ease::OutExpo, 0.2f, 0.75f},
-                 {Ease::OutBounce, 4 / 11.f, 1},  {Ease::OutBounce, 6 / 11.f, 0.75f}, {Ease::OutBounce, 9 / 11.f, 0.9375f},
-                 {Ease::OutBack, 0.58f, 1.1f},    {Ease::InBack, 0.42f, -0.1f},     {Ease::Spring, 2 / 9.f, 1.25f}};
+    } cases[] = {{Ease::Linear, 0.3f, 0.3f},         {Ease::OutQuad, 0.5f, 0.75f},
+                 {Ease::OutExpo, 0.2f, 0.75f},       {Ease::OutBounce, 4 / 11.f, 1},
+                 {Ease::OutBounce, 6 / 11.f, 0.75f}, {Ease::OutBounce, 9 / 11.f, 0.9375f},
+                 {Ease::OutBack, 0.58f, 1.1f},       {Ease::InBack, 0.42f, -0.1f},
+                 {Ease::Spring, 2 / 9.f, 1.25f}};
     for (const auto& c : cases) {
         EXPECT_NEAR(eased(c.ease, c.t), c.value, 2e-3) << c.t;
         EXPECT_NEAR(eased(c.ease, 0.001f), 0, 0.01);
@@ -116,12 +138,14 @@ TEST(Motion, EasesKeepTheirShapes) {
 }
 
 std::string slide(const std::string& more) {
-    return R"({"length": 1, "tracks": [{"property": "x", "keys": [[0, 0], [1, 6]], "ease": "linear"}], )" + more + "}";
+    return R"({"length": 1, "tracks": [{"property": "x", "keys": [[0, 0], [1, 6]], "ease": "linear"}], )" +
+           more + "}";
 }
 
 TEST(Motion, ALoopingClipRaisesItsEventsOnEveryPassAndHoldsWhileDisabled) {
     Stage game(R"("Animation": {"playOnShow": true, "clip": )" + slide(R"("loop": true, "events": [
-        {"time": 0, "actions": {"hide": "flag"}}, {"time": 0.5, "actions": {"show": "flag"}}])") + "}");
+        {"time": 0, "actions": {"hide": "flag"}}, {"time": 0.5, "actions": {"show": "flag"}}])") +
+               "}");
     for (int pass = 0; pass < 2; ++pass) {
         game.wait(0.25f);
         EXPECT_NEAR(game.x(), 1.5f, 1e-3);

@@ -49,7 +49,8 @@ struct Stage : TestGame {
     explicit Stage(const std::string& objects) {
         diary.clear();
         registerMore = [](Registry& registry) { registry.add<Witness>("Witness"); };
-        addScene("stage", R"({"objects": [)" + objects + R"(], "templates": {"t": {"name": "t", "Witness": {}}}})");
+        addScene("stage",
+                 R"({"objects": [)" + objects + R"(], "templates": {"t": {"name": "t", "Witness": {}}}})");
         addScene("empty", R"({"objects": []})");
         start("stage");
     }
@@ -63,8 +64,8 @@ TEST(Scene, AFrameRunsInItsOrder) {
     a.object().destroy();
     world().load("empty");
     game.step();
-    EXPECT_EQ(diary, (Lines{"a create", "a enable", "a start", "a physics", "a frame", "a routine", "a animate",
-                            "a after", "a end", "a disable", "a destroy"}));
+    EXPECT_EQ(diary, (Lines{"a create", "a enable", "a start", "a physics", "a frame", "a routine",
+                            "a animate", "a after", "a end", "a disable", "a destroy"}));
     EXPECT_EQ(world().sceneName(), "empty");
 }
 
@@ -94,7 +95,8 @@ TEST(Scene, ARoutineLivesAsLongAsItsObjectIsShown) {
         {"parent hidden", [](Witness& w) { w.object().parent()->hide(); }, false},
         {"destroyed", [](Witness& w) { w.object().destroy(); }, false},
         {"scene left", [](Witness&) { world().load("empty"); }, false},
-        {"kept, and scene left", [](Witness& w) { w.object().keepAcrossScenes(), world().load("empty"); }, true},
+        {"kept, and scene left", [](Witness& w) { w.object().keepAcrossScenes(), world().load("empty"); },
+         true},
     };
     for (const auto& c : cases) {
         Stage game(R"({"name": "p", "children": [{"name": "a", "Witness": {}}]})");
@@ -143,7 +145,8 @@ TEST(Scene, ThePathOfAFieldMeansTheNearestMatch) {
         return R"({"name": ")" + name + R"(", "children": [{"name": "bed"}, {"name": "cab", "Witness":
             {"others": ["bed", "/one/bed", "two/#1", "..", "sacks/*"]}}]},)";
     };
-    Stage game(truck("one") + truck("two") + R"({"name": "sacks", "children": [{"name": "0"}, {"name": "1"}]})");
+    Stage game(truck("one") + truck("two") +
+               R"({"name": "sacks", "children": [{"name": "0"}, {"name": "1"}]})");
     Lines paths;
     for (Ref<Object> found : game.get<Witness>("two/cab").others) paths.push_back(found->path());
     EXPECT_EQ(paths, (Lines{"two/bed", "one/bed", "two/cab", "two", "sacks/0", "sacks/1"}));
@@ -182,7 +185,8 @@ TEST(Scene, ANewParentLeavesAnObjectWhereItIs) {
 }
 
 TEST(Scene, ACopyRefersToItsOwnParts) {
-    Stage game(R"({"name": "a", "Witness": {"others": ["x", "b"]}, "children": [{"name": "x"}]}, {"name": "b"})");
+    Stage game(
+        R"({"name": "a", "Witness": {"others": ["x", "b"]}, "children": [{"name": "x"}]}, {"name": "b"})");
     const Ref<Object> copy = world().copy(game["a"], {1, 2, 0});
     EXPECT_EQ(copy->get<Witness>().others[0]->path(), "a(Clone)/x");
     EXPECT_EQ(copy->get<Witness>().others[1]->path(), "b");

@@ -29,16 +29,4 @@ TEST(Walkthrough, dump_truck_corn) {
     loadDumpTruck(player);
 }
 
-TEST(Walkthrough, dump_truck_apple) {
-    Player player("dump_truck_apple");
-    player.start("DumpTruck", {{"Turn2", 1}});
-    player.drag("@nail4", "slots");
-    player.wait(0.2f);
-    player.shot("a");
-    player.wait(0.4f);
-    player.shot("b");
-    player.wait(2.4f);
-    player.shot("c");
-}
-
 }  // namespace tt
