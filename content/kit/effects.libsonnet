@@ -9,10 +9,11 @@
 //
 // Bursts: celebration, confetti, stars, puff, clods, splash, hearts, leaves.
 // Streams: smoke, dust, sparks, water, foam, bubbles, twinkles, pour, air, confettiRain.
-// For the top of the scene's tree, hidden until wanted: flash, closing.
+// For the top of the scene's tree: opening, and flash and closing, which are hidden until wanted.
 local kit = import 'kit.libsonnet';
 
 local party = ['#ffd23f', '#f0523d', '#3aa3f5', '#58cc5a', '#ff9f1c', '#a678f0', '#ff8fb8'];
+local cream = '#fff6e3';
 local earth = '#a9683b';
 local sand = '#ecd2a4';
 local anyWay = [0, 360];
@@ -216,5 +217,7 @@ local wholeStage(name, colour, alphas) = {
   // Blinks white each time it is shown.
   flash(name): wholeStage(name, '#ffffff', [[0, 0], [0.08, 0.9], [0.6, 0]]),
   // Covers the stage within half a second and stays, for the moment before the next scene.
-  closing(name): wholeStage(name, '#fff6e3', [[0, 0], [0.45, 1]]),
+  closing(name): wholeStage(name, cream, [[0, 0], [0.45, 1]]),
+  // Its opposite, for the first moments of a scene.
+  opening(name): wholeStage(name, cream, [[0, 1], [0.35, 0]]) { hidden: false, SpriteRenderer+: { color: cream } },
 }

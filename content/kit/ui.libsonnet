@@ -128,8 +128,8 @@ local veil(name='veil') = {
     children: [picture(shows, 0.9) { at: [-96, 0] }, ui.text('number', '0', [22, 2])],
   },
 
-  // A framed picture, 340 x 260 times `scale`, on a view: meadow, field, street or workshop. `contents` are in
-  // pixels from the middle of the ground line, with room for 150 to each side and 195 above.
+  // A framed picture, 340 x 260 times `scale`, on a view: meadow, field, street, workshop or night. `contents`
+  // are in pixels from the middle of the ground line, with room for 150 to each side and 195 above.
   tile(name, contents, click, at=[0, 0], colour='blue', view='meadow', scale=1): kit.group(name, [
     kit.group('view', [
       kit.group('contents', contents, [0, -86]),
@@ -180,20 +180,20 @@ local veil(name='veil') = {
     };
     local grows(on, time, to=1) = kit.track('scale', [[time, 0], [time + 0.35, to]], on=on, ease='outBack');
     kit.group('LevelUp', [
-      veil(),
+      veil() { Image+: { color: '#2a74e000' } },
+      effects.confettiRain('rain', [0, 390]) { order: 0 },
+      effects.celebration('confetti', [0, 120]) { order: 0 },
       kit.group('prize', [
         image('rays', 'ui/prize/rays', [0, 70], 1.9)
         + kit.plays(3, [kit.track('angle', [[0, 0], [3, -30]], ease='linear')], loop=true),
         image('ribbon', 'ui/prize/ribbon', [0, -5]),
       ] + std.map(star, stars)),
-      effects.confettiRain('rain', [0, 390]) { order: 0 },
-      effects.celebration('confetti', [0, 120]) { order: 0 },
     ] + [choices[i] { at: [215 * (i - (count - 1) / 2), row] } for i in std.range(0, count - 1)]) {
       hidden: true,
       order: 500,
     } + audio.onShow('fanfare') + kit.plays(
       1.6,
-      [kit.track('alpha', [[0, 0], [0.3, 0.65]], on='veil'), grows('prize', 0)]
+      [kit.track('alpha', [[0, 0], [0.3, 0.8]], on='veil'), grows('prize', 0)]
       + [grows('prize/%s/star' % s.name, s.time) for s in stars]
       + [
         kit.track('y', [[0.8 + 0.12 * i, -480], [1.25 + 0.12 * i, row]], on=choices[i].name, ease='outBack')
