@@ -38,9 +38,9 @@ local truck =
 
 // Its bucket bites every three seconds, just as the earth flies.
 local digger =
-  local body = fleet.excavator('Digger', [5.15, ground + 0.2], mover=false);
+  local body = fleet.excavator('Digger', [5.15, ground + 0.1], mover=false);
   body {
-    scale: [-0.78, 0.78],
+    scale: [-0.7, 0.7],
     Animator: {
       initial: 'bite',
       states: { bite: body.clip('dig', 1.65, span=[0.45, 1]), reach: body.clip('dig', 1.35, span=[0, 0.45]) },
@@ -62,8 +62,8 @@ kit.scene(backdrop=backdrops.street(ground=ground, road='dirt', behind=1.15, fro
   audio.music('menu'),
   truck,
   digger,
-  kit.picture('heap', 'props/common/heap_small', [2.9, ground - 0.05]) { order: 55 },
-  effects.clods('hole', [2.9, ground + 0.5]) { scale: 0.8 },
+  kit.picture('heap', 'props/common/heap_small', [2.8, ground - 0.1]) { order: 55 },
+  effects.clods('hole', [2.8, ground + 0.4]) { scale: 0.8 },
   logo,
   effects.celebration('cheer', [0, -0.7]),
   ui.canvas([
