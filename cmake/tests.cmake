@@ -5,17 +5,10 @@ include(GoogleTest)
 include_directories(tests)
 add_layer(support FOLDERS tests/support USES headless GTest::gmock GTest::gtest)
 
-# Test bodies run once, so optimising them would only slow the build.
-function(add_suite name folder)
-    add_program(${name} FOLDERS ${folder} USES support GTest::gtest_main)
-    if(TARGET ${name})
-        target_compile_options(${name} PRIVATE -O0)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                             PROPERTIES TIMEOUT 600 LABELS ${name})
-    endif()
-endfunction()
-
-add_suite(engine_tests tests/engine)
-add_suite(game_tests tests/game)
-add_suite(tool_tests tests/tools)
-add_suite(walkthroughs tests/walkthroughs)
+set(suites engine_tests game_tests tool_tests walkthroughs)
+set(suite_folders engine game tools walkthroughs)
+foreach(suite folder IN ZIP_LISTS suites suite_folders)
+    add_program(${suite} FOLDERS tests/${folder} USES support GTest::gtest_main)
+    gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 600 LABELS ${suite})
+endforeach()
