@@ -12,6 +12,7 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/real_time.h"
 #include "engine/scene/world.h"
 #include "engine/services.h"
 #include "engine/store/preferences.h"
@@ -70,6 +71,7 @@ Engine::Engine(Setup setup) : parts_(new Parts{std::move(setup)}) {
     Registry& registry = parts_->registry;
     registry.add<Animation>("Animation");
     registry.add<Animator>("Animator");
+    registry.add<RealTime>("RealTime");
     registerAudio(registry);
     registerInterface(registry);
     registerPhysics(registry);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
+#include "engine/scene/real_time.h"
 
 namespace tt {
 namespace {
@@ -33,7 +33,7 @@ void Animation::onDisable() {
 }
 
 void Animation::onAnimate() {
-    playhead_.advance(gameClock().delta() * speed);
+    playhead_.advance(pictureSeconds(object()) * speed);
 }
 
 void Animator::describe(Schema& schema) {
@@ -62,7 +62,7 @@ void Animator::onAnimate() {
     if (state_.empty() && !initial.empty()) play(initial);
     const auto next = std::find_if(transitions.begin(), transitions.end(), [&](auto& t) { return holds(t); });
     if (next != transitions.end()) play(next->to);
-    playhead_.advance(gameClock().delta() * speed);
+    playhead_.advance(pictureSeconds(object()) * speed);
 }
 
 void Animator::onDisable() {

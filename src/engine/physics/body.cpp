@@ -18,7 +18,7 @@ void Motor::describe(Schema& schema) {
 }
 
 void WheelJoint::describe(Schema& schema) {
-    FIELDS(chassis, frequency, damping, travel, motor, drivenBy);
+    FIELDS(chassis, frequency, damping, travel, motor, drivenBy, gearing);
 }
 
 void WheelJoint::onEnable() {

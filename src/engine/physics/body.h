@@ -50,6 +50,7 @@ public:
     float travel = 0.5f;   // world units up and down
     Motor motor;
     Ref<WheelJoint> drivenBy;  // a wheel whose motor turns this one too
+    float gearing = 1;         // its turns for each turn of that motor
 
     void describe(Schema& schema) override;
 

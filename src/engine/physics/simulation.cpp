@@ -303,8 +303,8 @@ void Simulation::driveAxles() {
             axle.twin = hang(*wheel->twin, *chassis->twin, joint);
         }
         const Motor& motor = joint.drivenBy ? joint.drivenBy->motor : joint.motor;
-        axle.twin->SetMotorSpeed(glm::radians(motor.speed));
-        axle.twin->SetMaxMotorTorque(motor.maxTorque);
+        axle.twin->SetMotorSpeed(glm::radians(motor.speed * joint.gearing));
+        axle.twin->SetMaxMotorTorque(motor.maxTorque / joint.gearing);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/render/canvas.h"
 #include "engine/render/painter.h"
+#include "engine/scene/real_time.h"
 #include "engine/scene/schema.h"
 
 namespace tt {
@@ -33,7 +33,7 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::onAnimate() {
-    const float seconds = gameClock().delta();
+    const float seconds = pictureSeconds(object());
     if (seconds <= 0) return;
 
     for (Particle& particle : particles_) {

@@ -122,6 +122,11 @@ void Slider::onDrag() {
 void ScrollView::describe(Schema& schema) {
     Control::describe(schema);
     FIELDS(content, travel, scrollbar, reversed, change);
+    HANDLERS(glideBy);
+}
+
+void ScrollView::glideBy(float pixels) {
+    glide_ += pixels * (1 - kGlideKept) / kGlideKept;
 }
 
 void ScrollView::onCreate() {

@@ -88,6 +88,7 @@ public:
     void describe(Schema& schema) override;
     float value() const { return value_; }
     void setValue(float value);
+    void glideBy(float pixels);  // to the right, as after a flick
 
     void onPress() override;
     void onDrag() override;

@@ -9,20 +9,21 @@
 namespace tt {
 
 void Parallax::describe(Schema& schema) {
-    FIELDS(follow, drift, period);
+    FIELDS(follow, rise, drift, period);
 }
 
 void Parallax::onCreate() {
-    home_ = object().localPosition().x;
+    home_ = object().localPosition();
 }
 
 void Parallax::onAfterFrame() {
-    const float cameraX = transformed(inverted(object().parent()->worldMatrix()), worldView().centre).x;
-    home_ += drift * gameClock().delta();
+    const Vec2 camera = transformed(inverted(object().parent()->worldMatrix()), worldView().centre);
+    home_.x += drift * gameClock().delta();
 
     Vec3 place = object().localPosition();
-    place.x = home_ + follow * cameraX;
-    if (period > 0) place.x = cameraX + std::remainder(place.x - cameraX, period);
+    place.x = home_.x + follow * camera.x;
+    if (rise != 0) place.y = home_.y + rise * camera.y;
+    if (period > 0) place.x = camera.x + std::remainder(place.x - camera.x, period);
     object().setLocalPosition(place);
 }
 

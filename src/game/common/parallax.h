@@ -8,6 +8,7 @@ namespace tt {
 class Parallax : public Behaviour {
 public:
     float follow = 0;  // the share of the camera's motion: 0 for the roadside, 1 for the sun
+    float rise = 0;    // the same for its motion up and down
     float drift = 0;   // its own speed, in its parent's units a second
     float period = 0;  // if the layer repeats this often, it is kept within half of that of the camera
 
@@ -18,7 +19,7 @@ protected:
     void onCreate() override;
 
 private:
-    float home_ = 0;  // its x while the camera is over its parent
+    Vec2 home_{0};  // its place while the camera is over its parent
 };
 
 }  // namespace tt

@@ -1,6 +1,6 @@
 #include "game/common/pulse_hint.h"
 
-#include "engine/core/clock.h"
+#include "engine/scene/real_time.h"
 #include "engine/scene/schema.h"
 
 namespace tt {
@@ -34,13 +34,13 @@ void HeartBeatAnimationEffect::onFrame() {
 Routine HeartBeatAnimationEffect::animatePulse() {
     co_await seconds(delay);
     for (float progress = 0; progress <= 1;) {
-        progress += gameClock().delta() * kSwellRate * animSpeed;
+        progress += pictureSeconds(object()) * kSwellRate * animSpeed;
         showScale(restScale_, fullScale_, progress);
         co_await nextFrame();
     }
     if (object().localScale().x >= fullScale_.x) {
         for (float progress = 0; progress <= 1;) {
-            progress += gameClock().delta() * kShrinkRate * animSpeed;
+            progress += pictureSeconds(object()) * kShrinkRate * animSpeed;
             showScale(fullScale_, restScale_, progress);
             co_await nextFrame();
         }
