@@ -13,5 +13,6 @@ void registerGame(Registry& registry);
 void registerCommon(Registry& registry);
 void registerShell(Registry& registry);
 void registerConstruction(Registry& registry);
+void registerActivities(Registry& registry);
 
 }  // namespace tt
