@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/playtest.h"
+
 namespace tt {
 
 void loadDumpTruck(Player& player) {
@@ -27,6 +29,39 @@ TEST(Walkthrough, dump_truck_corn) {
     EXPECT_LT(glm::distance(player.object(sack).position(), home), 1e-3f) << "a wrong drop glides back";
 
     loadDumpTruck(player);
+    player.waitForScene("tractorWorking");
+    EXPECT_EQ(player.key("Turn"), 0);
+    EXPECT_EQ(player.key("activityNumber"), 3);
+}
+
+TEST(Walkthrough, first_road) {
+    {
+        Player player("first_road");
+        player.start("main");
+        player.wait(2);
+        player.shot("title");
+        player.tap("Play");
+        player.waitForScene("selection");
+        player.tap("pages/apple");
+        player.wait(2.1f);
+        player.shot("apple page");
+        player.tap("appleRow/2");
+        player.waitForScene("DumpTruck");
+        EXPECT_EQ(player.key("Turn"), 23);
+        EXPECT_EQ(player.key("TruckNumber"), 2);
+
+        loadDumpTruck(player);
+        player.waitForScene("tractorWorking");
+        EXPECT_EQ(player.key("Turn"), 24);
+        EXPECT_EQ(player.key("activityNumber"), 2);
+    }
+
+    // The touches alone play the same game again, every time.
+    const std::string touches = readFile(buildFolder() / "playthroughs" / "first_road.inputs") + "look\n";
+    const Playtest first = playtest(touches);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.output.find(R"("look":"tractorWorking")"), std::string::npos) << first.output;
+    EXPECT_EQ(playtest(touches).output, first.output);
 }
 
 }  // namespace tt
