@@ -11,6 +11,7 @@ public:
     void onPress() override;
     void onRelease() override;
     void onTriggerEnter(Ref<Object> other) override;
+    void onTriggerStay(Ref<Object> other) override;
 
     // Starts the roller's sound, at most once in four seconds.
     void playRollerSound();

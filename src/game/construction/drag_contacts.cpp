@@ -7,14 +7,37 @@ namespace {
 
 using namespace routing;
 
+// The rubs of "Level6" open only after its cement is poured.
+template <auto Handler>
+void oncePoured(Ref<Object> own, Ref<Object> other) {
+    if (Manager::Instance->isSecond) call<Handler>(own, other);
+}
+
 constexpr ContactRow kEnterRows[] = {
+    {anywhere, tagged("itemBag"), tagged("binItem").ofSameName(), call<&Manager::ApplyTool>},
+    {anywhere, tagged("nail2"), tagged("nail1").ofSameName(), call<&Manager::ApplyItem>},
     {anywhere, tagged("nail4"), named("DumpTruck"), call<&Manager::BinItemTouch>},
+    {in("CementTruck"), named("Body"), named("EndColl"), callWithOther<&Manager::StartCementWorking>},
+    {in("CementTruck"), named("Body"), named("EndColl2"), callWithOther<&Manager::CementEnd>},
+    {in("Level10", "Level6"), tagged("nail2"), tagged("money").ofSameName(), call<&Manager::ApplyItem>},
+};
+
+constexpr ContactRow kStayRows[] = {
+    {in("Level9", "Level8"), named("paint"), named("paintLayer"), call<&Manager::kandiCollider2>},
+    {in("Level6"), named("Kandi"), named("KandiLayer"), oncePoured<&Manager::kandiCollider>},
+    {in("Level6"), named("paint"), named("paintLayer"), oncePoured<&Manager::kandiCollider2>},
+    {in("Level8"), named("Kandi2"), named("Bowl"), call<&Manager::kandiCollider3>},
+    {in("Level8"), named("Kandi"), named("KandiLayer"), call<&Manager::kandiCollider>},
 };
 
 }  // namespace
 
 void Drag::onTriggerEnter(Ref<Object> other) {
     route(kEnterRows, object(), other);
+}
+
+void Drag::onTriggerStay(Ref<Object> other) {
+    route(kStayRows, object(), other);
 }
 
 }  // namespace tt

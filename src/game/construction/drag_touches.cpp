@@ -13,15 +13,27 @@ void setBedOpen(Ref<Object>, Ref<Object>) {
     Manager::Instance->DumpTruck->get<BoxCollider>().setEnabled(Open);
 }
 
+constexpr Scenes kCementSites = in("CementTruck", "Level6", "Level7", "Level8");
+
 constexpr TouchRow kTapRows[] = {
     {anywhere, tagged("nail4"), setBedOpen<true>},
     {anywhere, tagged("nail5"), call<&Manager::ShadowOn>},
+    {kCementSites, named("CementBag"), call<&Manager::BagClick1>},
+    {kCementSites, named("CementBag2"), call<&Manager::BagClick2>},
+    {kCementSites, named("CementBag3"), call<&Manager::BagClick3>},
+    {kCementSites, named("CementBag4"), call<&Manager::BagClick4>},
+    {kCementSites, named("CementBag5"), call<&Manager::BagClick5>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOn>},
 };
 
 constexpr TouchRow kReleaseRows[] = {
     {anywhere, tagged("nail4"), setBedOpen<false>},
     {anywhere, tagged("nail5"), call<&Manager::ShadowOff>},
+    {kCementSites, named("CementBag"), call<&Manager::BagUp>},
+    {kCementSites, named("CementBag2"), call<&Manager::BagUp>},
+    {kCementSites, named("CementBag3"), call<&Manager::BagUp>},
+    {kCementSites, named("CementBag4"), call<&Manager::BagUp>},
+    {kCementSites, named("CementBag5"), call<&Manager::BagUp>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOff>},
 };
 

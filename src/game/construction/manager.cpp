@@ -29,6 +29,7 @@ void Manager::describe(Schema& schema) {
 
     HANDLERS(Home, Replay, Next, tweenOnUpdateCallBack1);
     HANDLERS(MoveUp, MoveDown, GenralMove, moveForward, moveBackward, zeroVelocity, ButtonOff, ButtonOn);
+    HANDLERS(StartMix, StopMix, StartPlas, StopPlas);
     HANDLERS(DirectLoad2);
 }
 
@@ -92,8 +93,27 @@ void Manager::burstAt(Ref<Object> place) {
 }
 
 void Manager::celebrateAt(Ref<Object> place) {
-    burstAt(place);
+    FullScreenEffect->object().setPosition(place->position());
+    celebrate();
+}
+
+void Manager::celebrate() {
+    FullScreenEffect->play();
     sounds::Instance->CompletionSound->play();
+}
+
+void Manager::moveCamera(Vec2 to, float time) {
+    tween::moveTo(mainCamera().object(), {to, -10}, time);
+}
+
+void Manager::zoomTo(float size, float time) {
+    tween::value(object(), mainCamera().size, size, time, [this](float now) { tweenOnUpdateCallBack1(now); });
+}
+
+void Manager::changeTruck(int from, int to) {
+    WorkingTrucks[from]->hide();
+    CurrentTruck = WorkingTrucks[to];
+    CurrentTruck->show();
 }
 
 }  // namespace tt

@@ -61,6 +61,7 @@ public:
     void tweenOnUpdateCallBack1(float newValue);  // zooms the camera
     void burstAt(Ref<Object> place);
     void celebrateAt(Ref<Object> place);  // the burst, with the completion sound
+    void celebrate();                     // the same where the effect stands
 
     // driving.cpp
     void MoveUp();
@@ -79,15 +80,105 @@ public:
     // story_steps.cpp
     void DirectLoad3();  // the end of the water step
 
+    // fitting.cpp
+    void ApplyItem(Ref<Object> obj, Ref<Object> collision);
+
+    // bags.cpp
+    void BagClick1() { setPouring(1, true); }
+    void BagClick2() { setPouring(2, true); }
+    void BagClick3() { setPouring(3, true); }
+    void BagClick4() { setPouring(4, true); }
+    void BagClick5() { setPouring(5, true); }
+    void BagUp();
+    void RoofWorking();
+
+    // cement.cpp
+    void StartCementWorking(Ref<Object> collision);
+    void StartMix();
+    void StopMix();
+    void AfterMixing();
+    void CementEnd(Ref<Object> collision);
+
+    // plastering.cpp
+    void StartPlas();
+    void StopPlas();
+
+    // rubbing.cpp; each is one step of a tool over its layer
+    void kandiCollider(Ref<Object> obj, Ref<Object> collision);   // the trowel
+    void kandiCollider2(Ref<Object> obj, Ref<Object> collision);  // the brush
+    void kandiCollider3(Ref<Object> obj, Ref<Object> collision);  // stirring the bowl
+
+    // tool_panels.cpp
+    void ApplyTool(Ref<Object> obj, Ref<Object> collision);
+
 private:
+    static constexpr float kWideView = 3.6f;  // the camera's usual size
+
     // manager.cpp
     void onCreate() override;
     void followTruck();
+    void moveCamera(Vec2 to, float time);
+    void zoomTo(float size, float time);
+    void changeTruck(int from, int to);  // entries of WorkingTrucks
 
     // hold_to_fill.cpp
     void fillBar();
     bool stepBar();  // whether that filled it
     void completeBar();
+    void finishHold(void (Manager::*completion)());
+    Routine sliderWait();  // keeps the bar empty for six seconds
+
+    // bags.cpp
+    void setPouring(int number, bool pouring);
+    void bringBag(Ref<Object> bag, Vec2 to, float time = 1);
+    void dismissBag(Ref<Object> bag, float height = 10);
+    void BagWait();  // each follows the emptying of its bag
+    void BagWait2();
+    void BagWait3();
+    void BagWait4();
+    void BagWait5();
+    Routine bagWaittt();
+    Routine bagWaittt4();
+    void craneWorking();  // opens the second set of bricks
+
+    // cement.cpp
+    void parkAtHopper(Vec2 truck, Vec2 camera);
+    Routine wait2();  // brings the first bag
+    void openMixer();
+    void setMixing(bool mixing);
+    Routine cementWait();
+    Routine Wait4();  // the last pour
+
+    // plastering.cpp
+    void stepPlaster();
+    void AfterPlase();
+
+    // fitting.cpp
+    void closeSlot(Ref<Object> part, Ref<Object> slot);
+    void fit(Ref<Object> part, Ref<Object> slot);
+    void bringNextParts(Vec2 to);
+    void finishSet();
+    void fitAtDrillSite(Ref<Object> part, Ref<Object> slot);
+    Routine ItemWait(Ref<Object> obj, Ref<Object> collision);   // a part in a holder
+    Routine ItemWait2(Ref<Object> obj, Ref<Object> collision);  // a decoration
+    void afterBrick();
+    void afterSteel();
+    void afterStoreyPart();
+    Routine SteelWait();  // these three follow the last part of a set
+    Routine SteelWait2();
+    Routine SteelWait22();
+    Routine BuildingWait();
+
+    // rubbing.cpp
+    void bringRubTool(Ref<Object> tool, Ref<Object> layer, Vec2 to);
+    void finishPlastering(Ref<Object> layer);
+    Routine kandiwAitt();  // slides the finished layer aside
+    Routine waitttt();
+    bool rubAway();  // whether the last of it is gone
+    void GarbageWorking();
+
+    // tool_panels.cpp
+    Routine ToolWait(Ref<Object> obj);
 
     // driving.cpp
     void steerTo(float y);
