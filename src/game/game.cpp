@@ -7,6 +7,8 @@ void registerGame(Registry& registry) {
     registerShell(registry);
     registerConstruction(registry);
     registerActivities(registry);
+    registerField(registry);
+    registerPetrol(registry);
 }
 
 }  // namespace tt

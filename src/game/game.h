@@ -14,5 +14,7 @@ void registerCommon(Registry& registry);
 void registerShell(Registry& registry);
 void registerConstruction(Registry& registry);
 void registerActivities(Registry& registry);
+void registerField(Registry& registry);
+void registerPetrol(Registry& registry);
 
 }  // namespace tt

@@ -1,6 +1,9 @@
 #include "game/common/routing.h"
 #include "game/construction/drag.h"
 #include "game/construction/manager.h"
+#include "game/smalllevels/field/fieldwork.h"
+#include "game/smalllevels/field/levels_managers.h"
+#include "game/smalllevels/petrol/petrol_manager.h"
 
 namespace tt {
 namespace {
@@ -14,15 +17,27 @@ void oncePoured(Ref<Object> own, Ref<Object> other) {
 }
 
 constexpr ContactRow kEnterRows[] = {
+    {in("PetrolFilling"), tagged("itemBag"), tagged("block").ofSameName(), call<&petrolManager::HoleTouch>},
+    {in("tractorWorking"), named("tractorColl221"), tagged("9"), fieldwork::swallow},
+    {in("tractorWorking"), named("tractorColl"), tagged("style"), fieldwork::flatten},
     {anywhere, tagged("itemBag"), tagged("binItem").ofSameName(), call<&Manager::ApplyTool>},
     {anywhere, tagged("nail2"), tagged("nail1").ofSameName(), call<&Manager::ApplyItem>},
     {anywhere, tagged("nail4"), named("DumpTruck"), call<&Manager::BinItemTouch>},
+    {anywhere, tagged("colorTag"), named("tractorColl"), call<&Manager::BinItemTouch2>},
     {in("CementTruck"), named("Body"), named("EndColl"), callWithOther<&Manager::StartCementWorking>},
     {in("CementTruck"), named("Body"), named("EndColl2"), callWithOther<&Manager::CementEnd>},
     {in("Level10", "Level6"), tagged("nail2"), tagged("money").ofSameName(), call<&Manager::ApplyItem>},
+    {anywhere, named("tractorCol"), tagged("mask"), fieldwork::cutWeed},
+    {anywhere, named("tractorCol"), tagged("money"), fieldwork::breakClod},
+    {anywhere, named("tractorCol"), named("insectCol"), fieldwork::rouseFirstSwarm},
+    {anywhere, named("tractorCol"), named("insectCol2"), fieldwork::rouseSecondSwarm},
+    {anywhere, named("tractorCol"), named("insectCol3"), fieldwork::driveOffLastSwarm},
+    {anywhere, named("tractorCol"), tagged("style"), fieldwork::gather},
+    {anywhere, tagged("tracks"), tagged("dustD"), call<&LevelsManagers::flowerTouch>},
 };
 
 constexpr ContactRow kStayRows[] = {
+    {anywhere, named("ramba"), tagged("dustD"), call<&LevelsManagers::holeCollider>},
     {in("Level9", "Level8"), named("paint"), named("paintLayer"), call<&Manager::kandiCollider2>},
     {in("Level6"), named("Kandi"), named("KandiLayer"), oncePoured<&Manager::kandiCollider>},
     {in("Level6"), named("paint"), named("paintLayer"), oncePoured<&Manager::kandiCollider2>},

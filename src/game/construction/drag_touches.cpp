@@ -15,6 +15,11 @@ void setBedOpen(Ref<Object>, Ref<Object>) {
 
 constexpr Scenes kCementSites = in("CementTruck", "Level6", "Level7", "Level8");
 
+template <bool Shown>
+void markFuelHole(Ref<Object>, Ref<Object>) {
+    if (const Ref<Object> hole = world().tagged("block")) hole->child(0)->setShown(Shown);
+}
+
 constexpr TouchRow kTapRows[] = {
     {anywhere, tagged("nail4"), setBedOpen<true>},
     {anywhere, tagged("nail5"), call<&Manager::ShadowOn>},
@@ -24,9 +29,11 @@ constexpr TouchRow kTapRows[] = {
     {kCementSites, named("CementBag4"), call<&Manager::BagClick4>},
     {kCementSites, named("CementBag5"), call<&Manager::BagClick5>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOn>},
+    {in("PetrolFilling"), tagged("itemBag"), markFuelHole<true>},
 };
 
 constexpr TouchRow kReleaseRows[] = {
+    {in("PetrolFilling"), tagged("itemBag"), markFuelHole<false>},
     {anywhere, tagged("nail4"), setBedOpen<false>},
     {anywhere, tagged("nail5"), call<&Manager::ShadowOff>},
     {kCementSites, named("CementBag"), call<&Manager::BagUp>},

@@ -73,6 +73,9 @@ public:
     void ButtonOff();
     void ButtonOn();
 
+    // smalllevels/field/loading.cpp
+    void BinItemTouch2(Ref<Object> obj, Ref<Object> collision);
+
     // loading.cpp
     void BinItemTouch(Ref<Object> obj, Ref<Object> collision);
     void DirectLoad2();  // drives off as if loaded
@@ -182,6 +185,9 @@ private:
 
     // driving.cpp
     void steerTo(float y);
+
+    // smalllevels/field/loading.cpp
+    Routine w10(Ref<Object> obj, Ref<Object> collision);  // throws the emptied item away
 
     // loading.cpp
     Routine w9(Ref<Object> obj, Ref<Object> collision);  // drops the item into its slot

@@ -1,0 +1,113 @@
+#include "engine/motion/animation.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/world.h"
+#include "game/common/car_controller.h"
+#include "game/common/small_behaviours.h"
+#include "game/common/sound_banks.h"
+#include "game/common/story.h"
+#include "game/smalllevels/field/levels_managers.h"
+
+namespace tt {
+namespace {
+
+using namespace story;
+
+constexpr float kDriveStep = 0.00031f;  // of the bar, a frame
+// Over this stretch of the bar the tractor dashes.
+constexpr float kDashFrom = 0.2514108f, kDashTo = 0.273111f, kDashSpeed = 4;
+constexpr float kCloseSeconds = 0.5f;
+
+}  // namespace
+
+void LevelsManagers::moveForward() {
+    statusSlider->object().show();
+    isForward = true;
+    sounds::playIfSilent(&sounds::RaceSound);
+    chooseDrive();
+    if (Turn.is(9) || Turn.is(26)) sounds::play(&sounds::hitHurdle);
+    ActiviryParent->get<Animator>().enable();
+    runMachinery(true);
+}
+
+void LevelsManagers::zeroVelocity() {
+    isForward = false;
+    sounds::stop(&sounds::RaceSound);
+    runMachinery(false);
+}
+
+void LevelsManagers::chooseDrive() {
+    Animator& drives = ActiviryParent->get<Animator>();
+    if (isFirst) drives.setBool("first", true);
+    if (isThird) drives.setBool(Turn.is(0) ? "third" : "third2", true);
+    if (activityNumber.is(4)) drives.setBool("four", true);
+    if (activityNumber.is(5)) drives.setBool(Turn.is(11) ? "fifth2" : "fifth", true);
+    if (Turn.is(20)) drives.setBool("six", true);
+    if (Turn.is(26)) drives.setBool("fifth", true);
+}
+
+void LevelsManagers::runMachinery(bool running) {
+    ActiviryParent->get<Animator>().speed = running ? 1 : 0;
+    const CarController& tractor = CurrrentTractor->get<CarController>();
+    for (const Ref<Object>& tyres : {tractor.TyresParent, tractor.TyresParent2}) {
+        if (!tyres) continue;
+        for (Ref<Object> tyre : tyres->children()) tyre->get<Rotate>().setEnabled(running);
+    }
+    for (const Ref<ParticleSystem>& particles : {tractor.HallParticles, tractor.HallParticles2}) {
+        if (particles) running ? particles->play() : particles->stop();
+    }
+}
+
+void LevelsManagers::driveStep() {
+    float speed = 0;
+    if (isForward) {
+        statusSlider->setValue(statusSlider->value() + kDriveStep);
+        CurrrentTractor->get<CarController>().HallParticles->play();
+        const float progress = statusSlider->value();
+        speed = progress >= kDashFrom && progress <= kDashTo ? kDashSpeed : 1;
+    }
+    ActiviryParent->get<Animator>().speed = speed;
+}
+
+void LevelsManagers::PlayScreenEffect() {
+    start(EffectWait());
+}
+
+Routine LevelsManagers::EffectWait() {
+    ScreenEffect->show();
+    tween::scaleTo(ScreenEffect, Vec3(15), 0.3f);
+    co_await seconds(1);
+    tween::scaleTo(ScreenEffect, Vec3(200), 0.3f);
+    co_await seconds(1.7f);
+    ScreenEffect->hide();
+}
+
+void LevelsManagers::showPetrolPump() {
+    start(CloseWait());
+}
+
+Routine LevelsManagers::CloseWait() {
+    co_await seconds(kCloseSeconds);
+    world().load("PetrolFilling");
+}
+
+void LevelsManagers::showFourwheel() {
+    start(CloseWait2());
+}
+
+Routine LevelsManagers::CloseWait2() {
+    TruckNumber.set(0);
+    co_await seconds(kCloseSeconds);
+    world().load("TruckAssembling");
+}
+
+void LevelsManagers::showFourwheel2() {
+    Turn.set(2);
+    start(CloseWait3());
+}
+
+Routine LevelsManagers::CloseWait3() {
+    co_await seconds(kCloseSeconds);
+    world().load("tractorWorking");
+}
+
+}  // namespace tt
