@@ -33,6 +33,9 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    // The garage routes these (car_contacts.cpp), for its race car.
+    void onCollisionEnter(Ref<Object> other) override;
+    void onTriggerEnter(Ref<Object> other) override;
 
 private:
     Routine autoWait(float time);
