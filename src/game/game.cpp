@@ -6,6 +6,7 @@ void registerGame(Registry& registry) {
     registerCommon(registry);
     registerShell(registry);
     registerConstruction(registry);
+    registerGarage(registry);
     registerActivities(registry);
     registerField(registry);
     registerPetrol(registry);

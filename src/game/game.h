@@ -13,6 +13,7 @@ void registerGame(Registry& registry);
 void registerCommon(Registry& registry);
 void registerShell(Registry& registry);
 void registerConstruction(Registry& registry);
+void registerGarage(Registry& registry);
 void registerActivities(Registry& registry);
 void registerField(Registry& registry);
 void registerPetrol(Registry& registry);

@@ -19,7 +19,8 @@ void logShelf(Ref<Object>, Ref<Object>) {
 
 constexpr Who kRaceCar = tagged("money");
 constexpr ContactRow kRamp{anywhere, kRaceCar, named("ramp2"), callWithOther<&WashingManager::RampCollider>};
-constexpr ContactRow kFinish{anywhere, kRaceCar, named("finish"), callWithOther<&WashingManager::FinishCollider>};
+constexpr ContactRow kFinish{anywhere, kRaceCar, named("finish"),
+                             callWithOther<&WashingManager::FinishCollider>};
 
 constexpr ContactRow kCollisionRows[] = {
     {anywhere, kRaceCar, tagged("9"), callWithOther<&WashingManager::HurdleCollider>},

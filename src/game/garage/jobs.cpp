@@ -13,7 +13,7 @@ namespace {
 
 using R = RepairManager;
 
-constexpr int kSwitchHint = 3;      // a child of the switch
+constexpr int kSwitchHint = 3;       // a child of the switch
 constexpr int kTrackSwitchStep = 2;  // a child of the track job
 
 Ref<Object> repairTool(R::Tool tool) {

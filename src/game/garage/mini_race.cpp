@@ -26,7 +26,8 @@ void WashingManager::StartRaceWorking() {
     PlayFull();
     raceWorking->show();
     hideTools();
-    for (Ref<Object> away : {NextButton, ResetButton, homeButton, roller, ToolWorking, decoGrid}) away->hide();
+    for (Ref<Object> away : {NextButton, ResetButton, homeButton, roller, ToolWorking, decoGrid})
+        away->hide();
 
     CurrentCar->setLocalPosition({-1.71f, -0.82f, 0});
     CurrentCar->setLocalScale(Vec3(0.141f));

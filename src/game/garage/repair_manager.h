@@ -37,8 +37,8 @@ public:
     Ref<Slider> StatusSlider;
     Ref<ParticleSystem> PartEffect;
 
-    Ref<Object> Bin;       // of the battery job
-    bool isFifth = false;  // the pickup's job has no use for the spare pliers
+    Ref<Object> Bin;        // of the battery job
+    bool isFifth = false;   // the pickup's job has no use for the spare pliers
     int detectCounter = 0;  // parts in the bin
     Sprite DentSprite;      // a mended dent
     int dentCounter = 0;
@@ -49,7 +49,7 @@ public:
     Objects funnyItems;  // what takes the chosen colour
     Ref<Object> DentParent, ColorGrid, ColorDoneButton;
 
-    int counter = 0;  // the nut being turned
+    int counter = 0;                                // the nut being turned
     Ref<Object> NutParent, NutParent2, NutParent3;  // of the wire, steering and engine jobs
     Ref<Object> Wrench;
     Objects Wrenches;
@@ -89,7 +89,7 @@ public:
     void MaskCollider5(Ref<Object> brush, Ref<Object> spot);  // tipper bed
     void MaskCollider6(Ref<Object> brush, Ref<Object> spot);  // silencer
     void MaskCollider7(Ref<Object> brush, Ref<Object> spot);  // bucket
-    void steelWait4();  // closes the steel job from a clip
+    void steelWait4();                                        // closes the steel job from a clip
     void SelectColor();
 
     // nuts_and_air.cpp

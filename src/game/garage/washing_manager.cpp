@@ -60,9 +60,7 @@ void WashingManager::onStart() {
 
     switch (story::Turn.get()) {
         case kCornDiagnosis:
-        case kAppleDiagnosis:
-            Tools[kScanner]->show();
-            return slide(Tools[kScanner], {-5.45f, -1.25f});
+        case kAppleDiagnosis: Tools[kScanner]->show(); return slide(Tools[kScanner], {-5.45f, -1.25f});
         case kAirVisit: return start(airWait());
         default: return cleaningWorking();
     }
