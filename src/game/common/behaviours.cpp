@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 #include "game/common/car_controller.h"
 #include "game/common/chain.h"
+#include "game/common/follower.h"
 #include "game/common/hint.h"
 #include "game/common/parallax.h"
 #include "game/common/pulse_hint.h"
@@ -18,6 +19,7 @@ void registerCommon(Registry& registry) {
     registry.add<chain>("chain");
     registry.add<EyeClose>("EyeClose");
     registry.add<EyeMovement>("EyeMovement");
+    registry.add<Follower>("Follower");
     registry.add<HeartBeatAnimationEffect>("HeartBeatAnimationEffect");
     registry.add<Hint>("Hint");
     registry.add<MoveHelperGen>("MoveHelperGen");

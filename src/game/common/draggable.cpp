@@ -35,11 +35,7 @@ void Draggable::onStart() {
 }
 
 void Draggable::onFrame() {
-    if (isDone) {
-        const Vec3 next = moveTowards(object().position(), startPos, kGlideSpeed * gameClock().delta());
-        object().setPosition(next);
-        isDone = next != startPos;
-    }
+    if (isDone) isDone = !glideTowards(object(), startPos);
     if (!dragged) return;
     if (input().isHeld()) dragged->setPosition({input().pointerInWorld(), 0});
     if (input().wasReleased()) dragged->get<Image>().disable();
@@ -57,14 +53,24 @@ void Draggable::onDrag() {
     isDone = false;
     if (isStop) return;
 
-    object().setPosition({input().pointerInWorld(), object().position().z});
-    if (auto* animation = object().find<Animation>()) animation->stop();
-    disableIfThere<Animator>(object());
+    followFinger(object());
     disableIfThere<ScaleHelper2>(object());
 }
 
 void Draggable::onRelease() {
     if (!isStop) isDone = true;
+}
+
+void followFinger(Object& item) {
+    item.setPosition({input().pointerInWorld(), item.position().z});
+    if (auto* animation = item.find<Animation>()) animation->stop();
+    disableIfThere<Animator>(item);
+}
+
+bool glideTowards(Object& item, Vec3 home) {
+    const Vec3 next = moveTowards(item.position(), home, kGlideSpeed * gameClock().delta());
+    item.setPosition(next);
+    return next == home;
 }
 
 void lockItem(Ref<Object> item) {

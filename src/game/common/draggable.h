@@ -22,6 +22,11 @@ protected:
     Vec3 startPos{0};
 };
 
+// Puts the item under the finger, and stops the clips that would move it too.
+void followFinger(Object& item);
+// One frame of the way back; tells whether the item has arrived.
+bool glideTowards(Object& item, Vec3 home);
+
 // Takes an accepted item away from the finger: collider off, pulse hint off, locked.
 void lockItem(Ref<Object> item);
 

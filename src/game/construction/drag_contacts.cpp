@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "game/common/routing.h"
+#include "game/common/sound_banks.h"
 #include "game/construction/drag.h"
 #include "game/construction/manager.h"
 #include "game/smalllevels/field/fieldwork.h"
@@ -10,6 +12,14 @@ namespace {
 
 using namespace routing;
 
+void bump(Ref<Object>, Ref<Object>) {
+    sounds::play(&sounds::hitHurdle);
+}
+
+void closeOther(Ref<Object>, Ref<Object> other) {
+    other->get<BoxCollider>().disable();
+}
+
 // The rubs of "Level6" open only after its cement is poured.
 template <auto Handler>
 void oncePoured(Ref<Object> own, Ref<Object> other) {
@@ -17,6 +27,9 @@ void oncePoured(Ref<Object> own, Ref<Object> other) {
 }
 
 constexpr ContactRow kEnterRows[] = {
+    {anywhere, tagged("color"), named("boxx"), call<&Manager::BinTouch3>},
+    {in("DumpTruck", "DumpTruck2"), named("DumpBody"), named("end"), callWithOther<&Manager::CementEnd2>},
+    {in("DumpTruck3"), named("DumpBody"), named("end"), callWithOther<&Manager::CementEnd3>},
     {in("PetrolFilling"), tagged("itemBag"), tagged("block").ofSameName(), call<&petrolManager::HoleTouch>},
     {in("tractorWorking"), named("tractorColl221"), tagged("9"), fieldwork::swallow},
     {in("tractorWorking"), named("tractorColl"), tagged("style"), fieldwork::flatten},
@@ -24,6 +37,9 @@ constexpr ContactRow kEnterRows[] = {
     {anywhere, tagged("nail2"), tagged("nail1").ofSameName(), call<&Manager::ApplyItem>},
     {anywhere, tagged("nail4"), named("DumpTruck"), call<&Manager::BinItemTouch>},
     {anywhere, tagged("colorTag"), named("tractorColl"), call<&Manager::BinItemTouch2>},
+    {anywhere, named("Body"), tagged("itemPic"), inOrder<bump, call<&Manager::HitHurdle>>},
+    {anywhere, named("Body"), named("DumpHole"), inOrder<call<&Manager::HitHole>, bump>},
+    {anywhere, named("ExcavatorBody"), tagged("brushRubTag"), inOrder<bump, call<&Manager::HitExcavator>>},
     {in("CementTruck"), named("Body"), named("EndColl"), callWithOther<&Manager::StartCementWorking>},
     {in("CementTruck"), named("Body"), named("EndColl2"), callWithOther<&Manager::CementEnd>},
     {in("Level10", "Level6"), tagged("nail2"), tagged("money").ofSameName(), call<&Manager::ApplyItem>},
@@ -33,6 +49,9 @@ constexpr ContactRow kEnterRows[] = {
     {anywhere, named("tractorCol"), named("insectCol2"), fieldwork::rouseSecondSwarm},
     {anywhere, named("tractorCol"), named("insectCol3"), fieldwork::driveOffLastSwarm},
     {anywhere, named("tractorCol"), tagged("style"), fieldwork::gather},
+    {anywhere, named("Body"), named("mud"), inOrder<closeOther, call<&Manager::mudTouch>, bump>},
+    {anywhere, named("belcha").andTagged("food"), named("Body"), call<&Manager::mudTouch2>},
+    {anywhere, named("belcha"), named("bella"), call<&Manager::mudTouch3>},
     {anywhere, tagged("tracks"), tagged("dustD"), call<&LevelsManagers::flowerTouch>},
 };
 

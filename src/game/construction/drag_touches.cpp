@@ -20,6 +20,14 @@ void markFuelHole(Ref<Object>, Ref<Object>) {
     if (const Ref<Object> hole = world().tagged("block")) hole->child(0)->setShown(Shown);
 }
 
+// A tap target vanishes with its holder.
+void hideHolder(Ref<Object> own, Ref<Object>) {
+    own->parent()->hide();
+}
+
+template <auto Handler>
+constexpr Effect useUp = inOrder<hideHolder, call<Handler>>;
+
 constexpr TouchRow kTapRows[] = {
     {anywhere, tagged("nail4"), setBedOpen<true>},
     {anywhere, tagged("nail5"), call<&Manager::ShadowOn>},
@@ -28,6 +36,8 @@ constexpr TouchRow kTapRows[] = {
     {kCementSites, named("CementBag3"), call<&Manager::BagClick3>},
     {kCementSites, named("CementBag4"), call<&Manager::BagClick4>},
     {kCementSites, named("CementBag5"), call<&Manager::BagClick5>},
+    {in("mudWorking", "mudWorking2", "mudWorking3", "BackhoiWorking"), tagged("block"),
+     useUp<&Manager::CatchDust>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOn>},
     {in("PetrolFilling"), tagged("itemBag"), markFuelHole<true>},
 };

@@ -80,6 +80,27 @@ public:
     void BinItemTouch(Ref<Object> obj, Ref<Object> collision);
     void DirectLoad2();  // drives off as if loaded
 
+    // hauling.cpp
+    void HitHurdle();
+    void HitHole();
+    void DumpIt();
+    void mudTouch(Ref<Object> obj, Ref<Object> collision);  // the truck has reached the mud
+    void mudTouch3(Ref<Object> shovel);                     // fills the shovel
+    void mudTouch2(Ref<Object> shovel);                     // empties it into the truck
+    void CementEnd2(Ref<Object> marker);                    // the end of the road
+    void CementEnd3(Ref<Object> marker);                    // and of the level
+    void WaterOnn();
+    void WaterOfff();
+
+    // digging.cpp
+    void HitExcavator(Ref<Object> obj, Ref<Object> collision);
+    void CatchDust(Ref<Object> obj);  // works on the spot
+    void DirectLoad();                // ends as if every spot were done
+
+    // boxes.cpp
+    void BinTouch3(Ref<Object> obj, Ref<Object> collision);  // an apple goes into the box
+    void applyBox(Ref<Object> obj, Ref<Object> collision);   // a box goes onto the tractor
+
     // story_steps.cpp
     void DirectLoad3();  // the end of the water step
 
@@ -191,6 +212,21 @@ private:
 
     // loading.cpp
     Routine w9(Ref<Object> obj, Ref<Object> collision);  // drops the item into its slot
+
+    // hauling.cpp
+    Routine StarWait();
+    Routine hitWait();
+    Routine wait1();  // brings the tip button
+    Routine DumpWait();
+    Routine Wait53();  // brings the level-up panel
+
+    // digging.cpp
+    void parkAt(Ref<Object> body, Ref<Object> spot, Vec3 offset);  // and shows the spot's tap target
+    Routine ExcavatorWait();
+    void startGathering();
+
+    // boxes.cpp
+    Routine boxWait();
 
     // story_steps.cpp
     Routine truckWait();   // after loading

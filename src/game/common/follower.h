@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tt {
+
+// Keeps its object level with another along x: a camera that travels with a vehicle.
+class Follower : public Behaviour {
+public:
+    Ref<Object> target;
+    float lead = 0;  // how far to the right of the target it stays
+
+    void describe(Schema& schema) override;
+    void onAfterFrame() override;
+};
+
+}  // namespace tt

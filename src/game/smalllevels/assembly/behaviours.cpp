@@ -1,0 +1,13 @@
+#include "engine/scene/registry.h"
+#include "game/game.h"
+#include "game/smalllevels/assembly/assembly_manager.h"
+#include "game/smalllevels/assembly/items_drag.h"
+
+namespace tt {
+
+void registerAssembly(Registry& registry) {
+    registry.add<AssemblyManager>("AssemblyManager");
+    registry.add<ItemsDrag>("ItemsDrag");
+}
+
+}  // namespace tt
