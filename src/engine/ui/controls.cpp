@@ -88,6 +88,7 @@ void Toggle::onRelease() {
 void Slider::describe(Schema& schema) {
     Control::describe(schema);
     FIELDS(min, max, fill, handle, change);
+    HANDLERS(setValue);
     schema.field("value", value_);
 }
 

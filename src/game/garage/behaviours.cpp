@@ -13,7 +13,9 @@ void registerGarage(Registry& registry) {
     registry.add<Drag2>("Drag2");
     registry.add<DragRotateSlowDown>("DragRotateSlowDown");
     registry.add<Gauge>("Gauge");
+    registry.add<ReadyLight>("ReadyLight");
     registry.add<RepairManager>("RepairManager");
+    registry.add<Rolling>("Rolling");
     registry.add<Stagehand>("Stagehand");
     registry.add<ToolCollider>("ToolCollider");
     registry.add<ToolDrag>("ToolDrag");

@@ -21,8 +21,7 @@ inline void armSpots(Ref<Object> group, bool visible) {
 
 // What flies from a tool at work is its child 0.
 inline void playTrail(Ref<Object> tool) {
-    auto& trail = tool->child(0)->get<ParticleSystem>();
-    if (!trail.isPlaying()) trail.play();
+    tool->child(0)->get<ParticleSystem>().play();
 }
 
 }  // namespace tt::garage

@@ -47,4 +47,14 @@ void Gauge::pose() {
     object().setLocalRotation({0, 0, blend(from.angle, to.angle, progress_)});
 }
 
+void ReadyLight::onAfterFrame() {
+    object().get<SpriteRenderer>().setEnabled(!tool->isStop);
+}
+
+void Rolling::onAfterFrame() {
+    const float x = object().position().x;
+    const float travelled = x - std::exchange(lastX_, x);
+    if (travelled != 0) object().rotate({0, 0, -glm::degrees(travelled / (radius * object().worldScale().x))});
+}
+
 }  // namespace tt

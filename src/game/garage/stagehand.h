@@ -2,6 +2,7 @@
 
 #include "engine/scene/binding.h"
 #include "engine/ui/controls.h"
+#include "game/common/draggable.h"
 
 namespace tt {
 
@@ -50,6 +51,28 @@ private:
 
     Vec3 rest_{0};
     float progress_ = 0;
+};
+
+// Its sprite is lit while the child may take the tool.
+class ReadyLight : public Behaviour {
+public:
+    Ref<Draggable> tool;
+
+    void describe(Schema& schema) override { FIELDS(tool); }
+    void onAfterFrame() override;
+};
+
+// A wheel that turns as far as it travels, whatever moves its vehicle.
+class Rolling : public Behaviour {
+public:
+    float radius = 0.5f;  // in its own units
+
+    void describe(Schema& schema) override { FIELDS(radius); }
+    void onStart() override { lastX_ = object().position().x; }
+    void onAfterFrame() override;
+
+private:
+    float lastX_ = 0;
 };
 
 }  // namespace tt
