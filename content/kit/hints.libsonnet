@@ -37,6 +37,7 @@ local cue(gesture, targets, to=[]) = { gesture: gesture, targets: list(targets),
   // Mixins for a cue.
   byName: { byName: true },  // each target goes to the destination of its own name
   pulsing: { pulsing: true },  // only a target whose pulse is switched on
+  stretches: { stretches: true },  // the target is locked, and reaches out to its destination
   tagged(tag): { tag: tag },  // only a target that has this tag at the moment
   during(paths): { while: list(paths) },  // only while all of these are showing
   unless(paths): { unless: list(paths) },  // not while any of these is showing

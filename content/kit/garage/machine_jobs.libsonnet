@@ -35,7 +35,7 @@ local wires =
       piece(sheet, 'lid', [12, -0.8]) { order: 5, children: [kit.group('nuts', std.map(ticked, parts.nuts(nutPlaces)))] },
     ],
     cues: [parts.whenGone(['wires/%s/sparks' % colour for colour in colours], { show: 'lit' })],
-    hints: [hints.drag('wires/%s/#0' % colour, 'wires/%s/socket' % colour) for colour in colours]
+    hints: [hints.drag('wires/%s/#0' % colour, 'wires/%s/socket' % colour) + hints.stretches for colour in colours]
            + [hints.hold('lid/nuts/nut0/wrench')],
     mended: [piece(sheet, 'box'), piece(sheet, 'lit'), piece(sheet, 'lid') { children: [parts.screwed('nuts', 'nut', nutPlaces)] }],
   };

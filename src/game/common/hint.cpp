@@ -49,7 +49,7 @@ Vec2 Hint::Advice::to() const {
 }
 
 void Hint::Cue::describe(Schema& schema) {
-    FIELDS(gesture, targets, to, byName, pulsing, tag, unless);
+    FIELDS(gesture, targets, to, byName, stretches, pulsing, tag, unless);
     schema.field("while", whileShown);
 }
 
@@ -73,7 +73,7 @@ bool Hint::Cue::offers(const Object& target) const {
     const auto* pulse = target.find<HeartBeatAnimationEffect>();
     if (pulsing && !(pulse && pulse->isEnabled())) return false;
     const auto* item = target.find<Draggable>();
-    return to.empty() || !item || !item->isStop;
+    return to.empty() || stretches || !item || !item->isStop;
 }
 
 Ref<Object> Hint::Cue::destinationFor(const Object& target) const {
