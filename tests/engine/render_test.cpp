@@ -185,12 +185,16 @@ TEST_F(Render, MarginsSurroundTheStageAtAnyResolution) {
     for (const int height : {720, 180}) {
         device().setResolution(height * 16 / 9, height);
         draw({640, 480});
-        EXPECT_TRUE(pixelIs({10, 59}, kBlue));
+        EXPECT_TRUE(pixelIs({10, 58}, kBlue));
         EXPECT_TRUE(pixelIs({10, 62}, kRed));
         EXPECT_TRUE(pixelIs({160, 150}, kBlack));
-        EXPECT_TRUE(pixelIs({10, 419}, kBlack));
-        EXPECT_TRUE(pixelIs({10, 420}, kGreen));
+        EXPECT_TRUE(pixelIs({10, 418}, kBlack));
+        EXPECT_TRUE(pixelIs({10, 421}, kGreen));
     }
+
+    paint(place({0, 0}, {12.8f, 7.2f}), kBlack.withAlpha(0.5f), 1);
+    draw();
+    EXPECT_TRUE(pixelIs({10, 10}, {0, 0, 0.5f})) << "what dims the stage dims the margins";
 }
 
 TEST_F(Render, ParticlesPlayStopAndStayBehind) {

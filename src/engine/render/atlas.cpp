@@ -9,6 +9,7 @@ namespace tt {
 namespace {
 
 constexpr int kPageSide = 2048;
+constexpr PixelSize kPageSize{kPageSide, kPageSide};
 // A picture that would crowd a page gets a texture of its own.
 constexpr int kLargestShared = kPageSide * kPageSide / 5;
 constexpr int kBorder = 1;
@@ -31,8 +32,10 @@ Bitmap decode(const Sprite& sprite) {
         std::memcpy(bitmap.texels.data() + y * width, row, sizeof(Rgba) * width);
     }
     for (Rgba& texel : bitmap.texels) {
-        if (texel[3] == 255) continue;
-        for (int i = 0; i < 3; ++i) texel[i] = static_cast<std::uint8_t>((texel[i] * texel[3] + 127) / 255);
+        const unsigned alpha = texel[3];
+        if (alpha == 255) continue;
+        const auto dimmed = [&](int i) { return static_cast<std::uint8_t>((texel[i] * alpha + 127) / 255); };
+        texel = alpha == 0 ? Rgba{} : Rgba{dimmed(0), dimmed(1), dimmed(2), texel[3]};
     }
     return bitmap;
 }
@@ -74,8 +77,10 @@ Bitmap bordered(const Bitmap& from, bool tiles) {
 struct Atlas::Page {
     Page(Surface& surface, PixelSize size)
         : size(size), texture(surface.makeTexture(size)), nodes(size.width) {
-        stbrp_init_target(&packer, size.width, size.height, nodes.data(), size.width);
+        wipe();
     }
+
+    void wipe() { stbrp_init_target(&packer, size.width, size.height, nodes.data(), size.width); }
 
     std::optional<PixelRect> reserve(PixelSize wanted) {
         stbrp_rect rect{.w = wanted.width, .h = wanted.height};
@@ -102,8 +107,11 @@ const Patch& Atlas::find(const Sprite& sprite, Vec2 pixelsAcross) {
     int level = 0;
     while (level + 1 < kLevels && isTooFine(level)) ++level;
 
-    Patch& patch = sprites_[sprite.id()][level];
-    if (!patch.texture) patch = load(sprite, level);
+    const auto [sizes, isNew] = sprites_.try_emplace(sprite.id());
+    Patch& patch = sizes->second[level];
+    if (patch.texture) return patch;
+    patch = load(sprite, level);
+    if (isNew) decoded_.erase(sprite.id());  // most never change their size
     return patch;
 }
 
@@ -111,11 +119,7 @@ Patch Atlas::load(const Sprite& sprite, int level) {
     Decoded& whole = decoded_[sprite.id()];
     if (whole.bitmap.texels.empty()) whole.bitmap = decode(sprite);
     whole.framesLeft = kFramesKeptDecoded;
-    if (level == 0) {
-        const Patch patch = add(whole.bitmap, sprite.tiles());
-        decoded_.erase(sprite.id());
-        return patch;
-    }
+    if (level == 0) return add(whole.bitmap, sprite.tiles());
 
     Bitmap small = halved(whole.bitmap);
     for (int i = 1; i < level; ++i) small = halved(small);
@@ -152,7 +156,7 @@ std::pair<Atlas::Page*, PixelRect> Atlas::reserve(PixelSize size) {
     for (auto page = pages_.rbegin(); shares && page != pages_.rend(); ++page) {
         if (const auto area = (*page)->reserve(size)) return {page->get(), *area};
     }
-    pages_.push_back(std::make_unique<Page>(surface_, shares ? PixelSize{kPageSide, kPageSide} : size));
+    pages_.push_back(std::make_unique<Page>(surface_, shares ? kPageSize : size));
     return {pages_.back().get(), *pages_.back()->reserve(size)};
 }
 
@@ -166,7 +170,11 @@ void Atlas::clear() {
     sprites_.clear();
     decoded_.clear();
     white_ = {};
-    pages_.clear();
+    // Making a page takes longer than filling it, and every scene needs one.
+    std::erase_if(pages_, [](const auto& page) { return page->size != kPageSize; });
+    if (pages_.empty()) return;
+    pages_.resize(1);
+    pages_.front()->wipe();
 }
 
 }  // namespace tt

@@ -7,6 +7,21 @@ PixelRect pixelsUnder(const Rect& rect) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+std::array<Rect, 4> marginsAround(const Rect& stage, const Rect& screen) {
+    return {{{screen.min, {screen.max.x, stage.min.y}},
+             {{screen.min.x, stage.max.y}, screen.max},
+             {{screen.min.x, stage.min.y}, {stage.min.x, stage.max.y}},
+             {{stage.max.x, stage.min.y}, {screen.max.x, stage.max.y}}}};
+}
+
+std::array<Vertex, 6> trianglesOver(const Rect& area, const Rect& onTexture, Rgba top, Rgba bottom) {
+    const Vertex a{area.min.x, area.min.y, top, onTexture.min.x, onTexture.min.y};
+    const Vertex b{area.max.x, area.min.y, top, onTexture.max.x, onTexture.min.y};
+    const Vertex c{area.max.x, area.max.y, bottom, onTexture.max.x, onTexture.max.y};
+    const Vertex d{area.min.x, area.max.y, bottom, onTexture.min.x, onTexture.max.y};
+    return {a, b, c, a, c, d};
+}
+
 void DrawList::add(Texture* texture, const Rect& clip, std::span<const Vertex> triangles) {
     if (triangles.empty()) return;
     const PixelRect pixels = pixelsUnder(clip);

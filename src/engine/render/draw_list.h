@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace tt {
 
 // The whole pixels that a rectangle touches.
 PixelRect pixelsUnder(const Rect& rect);
+
+// Above, below, left and right of the stage; two of them are empty, or all four.
+std::array<Rect, 4> marginsAround(const Rect& stage, const Rect& screen);
+
+std::array<Vertex, 6> trianglesOver(const Rect& area, const Rect& onTexture, Rgba top, Rgba bottom);
 
 // Triangles waiting to be drawn. Those that follow each other with one texture and clip share a draw call.
 class DrawList {

@@ -177,6 +177,19 @@ void Painter::quad(const Patch& patch, Rect to, Rect part, Color color) {
     const Vertex c = corner(&Rect::max, &Rect::max), d = corner(&Rect::min, &Rect::max);
     const std::array triangles{a, b, c, a, c, d};
     list_.add(patch.texture, setting_.clip, triangles);
+    if (!setting_.screen.isEmpty()) coverMargins(patch, to, tinted);
+}
+
+// A fade or a dimming of the whole stage would look cut out if the margins stayed bright.
+void Painter::coverMargins(const Patch& patch, const Rect& to, Rgba color) {
+    const Rect inner = Rect::around(setting_.clip.centre(), setting_.clip.size() - 2.0f);
+    const Rect stage = transformed(inverted(setting_.matrix), inner);
+    if (!to.contains(stage.min) || !to.contains(stage.max)) return;
+    const Vec2 middle = patch.topLeft + patch.size / 2.0f;
+    for (const Rect& margin : marginsAround(setting_.clip, setting_.screen)) {
+        if (margin.isEmpty()) continue;
+        list_.add(patch.texture, setting_.screen, trianglesOver(margin, {middle, middle}, color, color));
+    }
 }
 
 }  // namespace tt

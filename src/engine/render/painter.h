@@ -41,6 +41,7 @@ public:
         Matrix view;    // from the world to the target's pixels
         Matrix matrix;  // from the object to the target's pixels
         Rect clip;      // in the target's pixels
+        Rect screen{};  // if not empty, what covers all of the clip covers this too
         float alpha = 1;
         float detail = 1;  // below 1, coarser sprites will do
     };
@@ -68,6 +69,7 @@ private:
     Vec2 pixelsPerUnit() const;
     Rgba tint(Color color) const;
     void quad(const Patch& patch, Rect to, Rect part, Color color);
+    void coverMargins(const Patch& patch, const Rect& to, Rgba color);
 
     Atlas& atlas_;
     Font& font_;

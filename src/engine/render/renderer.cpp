@@ -14,7 +14,6 @@ namespace tt {
 namespace {
 
 constexpr Rgba kClear{0, 0, 0, 0};
-constexpr Rgba kUntinted{255, 255, 255, 255};
 
 Rect toRect(PixelRect pixels) {
     return {Vec2(pixels.x, pixels.y), Vec2(pixels.x + pixels.width, pixels.y + pixels.height)};
@@ -46,23 +45,22 @@ void Renderer::draw() {
     }
     static const Camera kUsualColors;
     const Camera& camera = findCamera() ? mainCamera() : kUsualColors;
-    const Rgba background = premultiplied(camera.background.withAlpha(1));
     const PixelSize screen = surface_->size();
-    const Rect stage = toRect(fitStage(screen));
-    const std::optional<PixelSize> limit = device().detail().resolution;
-    const bool coarse = limit && limit->height < stage.size().y;
+    const int fullHeight = fitStage(screen).height;
+    const int height = std::min(fullHeight, device().detail().resolution.value_or(screen).height);
+    targetSize_ = {screen.width * height / fullHeight, screen.height * height / fullHeight};
+    target_ = height < fullHeight ? sized(coarse_, targetSize_) : nullptr;
 
     drawCalls_ = 0;
-    target_ = coarse ? sized(coarse_, *limit) : nullptr;
-    targetSize_ = coarse ? *limit : screen;
     surface_->setTarget(target_);
-    surface_->clear(background);
-    drawStage(coarse ? toRect(*limit) : stage);
-    if (coarse) {
+    surface_->clear(premultiplied(camera.background.withAlpha(1)));
+    const Rect stage = toRect(fitStage(targetSize_));
+    drawMargins(stage, premultiplied(camera.marginTop), premultiplied(camera.marginBottom));
+    drawStage(stage);
+    if (target_) {
         surface_->setTarget(nullptr);
-        drawBlock(target_, Blend::Replace, stage, stage, kUntinted, kUntinted);
+        drawBlock(target_, Blend::Replace, toRect(screen), toRect(screen));
     }
-    drawMargins(toRect(screen), stage, camera.marginTop, camera.marginBottom);
     atlas_.endFrame();
 }
 
@@ -80,17 +78,18 @@ Texture* Renderer::sized(Sheet& sheet, PixelSize size) {
     return sheet.texture.get();
 }
 
-void Renderer::drawMargins(const Rect& screen, const Rect& stage, Color top, Color bottom) {
-    const Rgba upper = premultiplied(top), lower = premultiplied(bottom);
-    drawBlock(nullptr, Blend::Replace, {screen.min, {screen.max.x, stage.min.y}}, screen, upper, upper);
-    drawBlock(nullptr, Blend::Replace, {{screen.min.x, stage.max.y}, screen.max}, screen, lower, lower);
-    drawBlock(nullptr, Blend::Replace, {screen.min, {stage.min.x, screen.max.y}}, screen, upper, lower);
-    drawBlock(nullptr, Blend::Replace, {{stage.max.x, screen.min.y}, screen.max}, screen, upper, lower);
+void Renderer::drawMargins(const Rect& stage, Rgba top, Rgba bottom) {
+    const Rect screen = toRect(targetSize_);
+    const auto colorAt = [&](float y) { return y <= stage.min.y ? top : bottom; };
+    for (const Rect& margin : marginsAround(stage, screen)) {
+        if (margin.isEmpty()) continue;
+        plain_.add(nullptr, screen, trianglesOver(margin, {}, colorAt(margin.min.y), colorAt(margin.max.y)));
+    }
 }
 
 void Renderer::drawStage(const Rect& stage) {
     const float quality = static_cast<float>(device().detail().quality) / kBestQuality;
-    survey_.walk(world().top(), stage, blend(0.5f, 1.0f, quality));
+    survey_.walk(world().top(), stage, toRect(targetSize_), blend(0.5f, 1.0f, quality));
 
     const std::vector<Survey::Item>& items = survey_.items;
     for (std::size_t first = 0, last = 0; first < items.size(); first = last) {
@@ -132,34 +131,27 @@ void Renderer::drawMasked(std::span<const Survey::Item> items, const Masking& ma
 
     const auto drawAfresh = [&](Sheet& sheet, DrawList& list) {
         surface_->setTarget(sized(sheet, targetSize_));
-        drawBlock(nullptr, Blend::Replace, area, whole, kClear, kClear);
+        drawBlock(nullptr, Blend::Replace, area, whole, kClear);
         send(list, Blend::Over);
     };
     if (masking.mask == Mask::Inside) {
         drawAfresh(cover_, masks_);
         drawAfresh(layer_, masked_);
-        drawBlock(cover_.texture.get(), Blend::Keep, area, whole, kUntinted, kUntinted);
+        drawBlock(cover_.texture.get(), Blend::Keep, area, whole);
     } else {
         drawAfresh(layer_, masked_);
         send(masks_, Blend::Erase);
     }
     surface_->setTarget(target_);
-    drawBlock(layer_.texture.get(), Blend::Over, area, whole, kUntinted, kUntinted);
+    drawBlock(layer_.texture.get(), Blend::Over, area, whole);
 }
 
 // Draws `area`, with the texture stretched over `whole`.
-void Renderer::drawBlock(Texture* texture, Blend blend, const Rect& area, const Rect& whole, Rgba top,
-                         Rgba bottom) {
+void Renderer::drawBlock(Texture* texture, Blend blend, const Rect& area, const Rect& whole, Rgba tint) {
     if (area.isEmpty()) return;
-    const auto corner = [&](float x, float y, Rgba color) {
-        const Vec2 uv = (Vec2(x, y) - whole.min) / whole.size();
-        return Vertex{x, y, color, uv.x, uv.y};
-    };
-    const Vertex a = corner(area.min.x, area.min.y, top), b = corner(area.max.x, area.min.y, top);
-    const Vertex c = corner(area.max.x, area.max.y, bottom), d = corner(area.min.x, area.max.y, bottom);
-    const std::array triangles{a, b, c, a, c, d};
     surface_->setClip({});
-    surface_->draw(texture, blend, triangles);
+    surface_->draw(texture, blend,
+                   trianglesOver(area, {area.min / whole.max, area.max / whole.max}, tint, tint));
     ++drawCalls_;
 }
 

@@ -34,11 +34,12 @@ private:
     };
 
     Texture* sized(Sheet& sheet, PixelSize size);
-    void drawMargins(const Rect& screen, const Rect& stage, Color top, Color bottom);
+    void drawMargins(const Rect& stage, Rgba top, Rgba bottom);
     void drawStage(const Rect& stage);
     void drawMasked(std::span<const Survey::Item> items, const Masking& masking);
     void paint(std::span<const Survey::Item> items, DrawList& list);
-    void drawBlock(Texture* texture, Blend blend, const Rect& area, const Rect& whole, Rgba top, Rgba bottom);
+    void drawBlock(Texture* texture, Blend blend, const Rect& area, const Rect& whole,
+                   Rgba tint = {255, 255, 255, 255});
     void send(DrawList& list, Blend blend) { drawCalls_ += list.send(*surface_, blend); }
 
     std::shared_ptr<Surface> surface_;

@@ -19,7 +19,9 @@ View drawnWorldView() {
 
 }  // namespace
 
-void Survey::walk(const Object& top, const Rect& stage, float detail) {
+void Survey::walk(const Object& top, const Rect& stage, const Rect& screen, float detail) {
+    stage_ = stage;
+    screen_ = screen;
     items.clear();
     masks.clear();
     const Matrix toTarget = placement(Vec3(stage.min, 0), Vec3(0), Vec3(stage.size() / kStageSize, 1));
@@ -56,6 +58,9 @@ void Survey::visit(const Object& object, Item item, Matrix world) {
     }
     if (setting.alpha <= 0) return;
     setting.matrix = setting.view * world;
+    const bool isBackdrop = !item.canvasOrder && item.order <= 0;
+    const bool isClipped = setting.clip.size() != stage_.size();
+    setting.screen = isBackdrop || isClipped || screen_.size() == stage_.size() ? Rect() : screen_;
 
     for (const auto& component : object.components()) {
         if (!component->isEnabled()) continue;

@@ -27,13 +27,14 @@ public:
     std::vector<Item> items;
     std::vector<PlacedMask> masks;
 
-    // `stage` is where the stage lies on the target, in pixels.
-    void walk(const Object& top, const Rect& stage, float detail);
+    // Both rectangles are in the target's pixels.
+    void walk(const Object& top, const Rect& stage, const Rect& screen, float detail);
 
 private:
     void visit(const Object& object, Item item, Matrix world);
 
     Matrix canvasView_{1};
+    Rect stage_, screen_;
 };
 
 }  // namespace tt
