@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/sdl/hush.h"
 #include "platform/sdl/vorbis_file.h"
 #include "platform/speaker.h"
 
@@ -154,6 +155,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> openSpeaker() {
+    const Hush hush;
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
         if (ALCcontext* context = alcCreateContext(device, nullptr)) {
             return std::make_unique<OpenAlSpeaker>(device, context);

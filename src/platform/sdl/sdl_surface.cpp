@@ -3,12 +3,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/hush.h"
+
 namespace tt {
 namespace {
 
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
+}
+
 template <class T>
-T* required(T* made, const std::string& what) {
-    if (!made) throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
+T* required(T* made, const char* what) {
+    if (!made) fail(what);
     return made;
 }
 
@@ -59,7 +65,7 @@ std::shared_ptr<SDL_Window> openSdlWindow(const char* title, PixelSize size, Uin
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    required(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? title : nullptr, "open a display");
+    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("open a display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
