@@ -15,10 +15,14 @@ add_link_options(-O2 -fexceptions)
 add_library(stb STATIC web/stb.cpp)
 target_compile_options(stb PRIVATE -O2)
 
+# SDL's inline JavaScript needs these. They go in a file, as a dollar sign does not survive a link command.
+set(helpers ${PROJECT_BINARY_DIR}/helpers.json)
+file(WRITE ${helpers} [=[["$autoResumeAudioContext", "$dynCall"]]=])
+
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE ${WEB_LIBRARIES}/lib/libSDL2.a stb openal)
 target_link_options(platform_libraries INTERFACE --bind -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM
-                    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
+                    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers})
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE ${WEB_LIBRARIES}/lib/libbox2d.a ${WEB_LIBRARIES}/lib/libpugixml.a stb)

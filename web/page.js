@@ -11,6 +11,8 @@ let game = null;
 
 var page = {
   drawingLost: false,
+  awaitingDrawing: false,
+  typed: '',
   storageWarned: false,
 
   // Covers the game with a plain message; a touch starts afresh.
@@ -101,13 +103,17 @@ var page = {
 
 async function readBytes(response, onBytes) {
   const chunks = [];
+  let length = 0;
   for (const reader = response.body && response.body.getReader(); reader;) {
     const {done, value} = await reader.read();
     if (done) break;
     onBytes(value.length);
-    chunks.push(value);
+    chunks.push([value, length]);
+    length += value.length;
   }
-  return new Uint8Array(await new Response(new Blob(chunks)).arrayBuffer());
+  const bytes = new Uint8Array(length);
+  for (const [chunk, at] of chunks) bytes.set(chunk, at);
+  return bytes;
 }
 
 element('canvas').addEventListener('webglcontextlost', (event) => {
