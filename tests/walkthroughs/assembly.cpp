@@ -1,0 +1,77 @@
+#include "walkthroughs/assembly.h"
+
+#include <gtest/gtest.h>
+
+namespace tt {
+
+void assembleTruck(Player& player) {
+    player.wait(1.8f);
+    player.shot("the pieces wait");
+    for (int welded = 0; player.isShown("@TruckPart"); ++welded) {
+        const Place part = Place("@TruckPart").pinned();
+        const Place outline = "look/" + player.object(part).name();
+        player.press(part);
+        player.moveTo(outline.shifted(30, 30));
+        if (welded == 1) player.shot("a piece over its slot");
+        player.release();
+        player.waitUntil(gone(part), 1);
+    }
+    player.wait(0.8f);
+    player.shot("assembled");
+    player.wait(2);
+}
+
+namespace {
+
+// The first trucks arrive as the story brings them; the others are the race menu's.
+struct Visit {
+    Keys arrival;
+    std::string next = "tractorWorking";
+    Keys departure = {};
+};
+
+Visit visitOf(int truck) {
+    const std::vector<Visit> story = {
+        {{{"activityNumber", 3}}, "tractorWorking", {{"Turn", 1}}},
+        {{{"Turn2", 1}, {"Turn", 19}},
+         "tractorWorking",
+         {{"Turn", 20}, {"Turn3", 1}, {"activityNumber", 100}}},
+        {{{"Turn2", 1}}, "tractorWorking", {{"Turn", 100}}},
+        {{{"activityNumber", 5}, {"Turn", 8}}, "PetrolFilling", {{"PetrolNumber", 1}, {"Turn", 8}}},
+        {{{"Turn2", 1}, {"Turn", 21}}, "WashingLevel", {{"Turn", 22}, {"TruckNumber", 4}}},
+    };
+    return truck < std::ssize(story) ? story[truck] : Visit{{}, "tractorWorking", {{"Turn", 0}}};
+}
+
+class Assembly : public testing::TestWithParam<int> {};
+
+TEST_P(Assembly, walkthrough) {
+    Visit visit = visitOf(GetParam());
+    visit.arrival["TruckNumber"] = GetParam();
+    Player player("assembly_" + std::to_string(GetParam()));
+    player.start("TruckAssembling", visit.arrival);
+    assembleTruck(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, Assembly, testing::Range(0, 18));
+
+TEST(Walkthrough, assembly_fumbles) {
+    Player player("assembly_fumbles");
+    player.start("TruckAssembling", {{"TruckNumber", 99}});
+    const Place bed = "dumpTruck/parts/0", cab = "dumpTruck/parts/1";
+    const Vec3 home = player.object(bed).position(), size = player.object(bed).localScale();
+
+    for (int tap = 0; tap < 6; ++tap) player.tap(player.pointOf(bed));
+    player.drag(bed, {1150, 600});
+    player.wait(2);
+    EXPECT_LT(glm::distance(player.object(bed).position(), home), 0.2f) << "a wrong drop glides back";
+    EXPECT_LT(glm::distance(player.object(bed).localScale(), size), 1e-3f) << "taps leave its size alone";
+
+    // The cab's slot has to outlast the hiding that the tap on the bed set off.
+    player.tap(bed);
+    player.drag(player.pointOf(cab), "look/1");
+    player.waitUntil(gone(cab), 1);
+}
+
+}  // namespace
+}  // namespace tt
