@@ -4,6 +4,7 @@
 #include "game/garage/job_parts.h"
 #include "game/garage/repair_manager.h"
 #include "game/garage/washing_manager.h"
+#include "game/smalllevels/field/levels_managers.h"
 
 namespace tt {
 namespace {
@@ -51,6 +52,7 @@ constexpr TouchRow kPressRows[] = {
     {anywhere, named("AirFillWorking"), call<&RepairManager::startPump>},
     {anywhere, named("lidd"), takeCapOff},
     {anywhere, named("TyreBrush"), setHintPair<kTyreMud, true>},
+    {anywhere, named("cornn"), call<&LevelsManagers::CrushOn>},
 };
 
 constexpr TouchRow kReleaseRows[] = {
@@ -60,6 +62,7 @@ constexpr TouchRow kReleaseRows[] = {
     {anywhere, named("blor"), setBlowing<false>},
     {anywhere, named("TyreBrush22"), inOrder<setFan<false>, setHintPair<kJobDust, false>>},
     {anywhere, named("TyreBrush"), setHintPair<kTyreMud, false>},
+    {anywhere, named("cornn"), call<&LevelsManagers::CrushOff>},
 };
 
 }  // namespace
