@@ -51,6 +51,8 @@ TEST_P(Assembly, walkthrough) {
     Player player("assembly_" + std::to_string(GetParam()));
     player.start("TruckAssembling", visit.arrival);
     assembleTruck(player);
+    player.waitForScene(visit.next);
+    for (const auto& [key, value] : visit.departure) EXPECT_EQ(player.key(key), value) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, Assembly, testing::Range(0, 18));

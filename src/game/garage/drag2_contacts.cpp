@@ -1,5 +1,6 @@
 #include "game/common/pulse_hint.h"
 #include "game/common/routing.h"
+#include "game/construction/manager.h"
 #include "game/garage/drag2.h"
 #include "game/garage/repair_manager.h"
 #include "game/garage/spots.h"
@@ -49,6 +50,8 @@ constexpr ContactRow kEnterRows[] = {
     {anywhere, named("plucker").andTagged("plucker"), tagged("iconAd"), pickPart},
     {anywhere, named("plucker").andTagged("busy"), named("bin"), dropPart},
     {anywhere, tagged("soapBubble"), slot("itemPic"), call<&Washing::battryTouch2>},
+    {anywhere, named("boxx"), named("marketTractor2"), call<&Manager::applyBox>},
+    {anywhere, tagged("color"), named("boxx"), call<&Manager::BinTouch3>},
     {anywhere, tagged("food"), slot("money"), call<&Washing::battryTouch5>},
     {anywhere, tagged("trainShadow"), slot("itemPic"), call<&Washing::battryTouch7>},
     {anywhere, tagged("tracks"), slot("color"), call<&Washing::battryTouch6>},

@@ -1,0 +1,121 @@
+// The apple harvest. Six trees are shaken, their apples roll to the end of the row, the child puts all 24 in
+// the box, and the box goes onto the market tractor.
+local audio = import 'kit/audio.libsonnet';
+local backdrops = import 'kit/backdrops.libsonnet';
+local digging = import 'kit/digging.libsonnet';
+local effects = import 'kit/effects.libsonnet';
+local fleet = import 'kit/fleet.libsonnet';
+local hints = import 'kit/hints.libsonnet';
+local implements = import 'kit/implements.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+
+local camera = 4, eye = -1.4;
+local ground = -2.55;
+local scale = 0.88;
+local shakerHinge = [1.5, 1];
+local row = digging.row(ground=ground, gap=4.8, reach=scale * (shakerHinge[0] + 2.5), parks=[1.8, 1.2], workOnStage=1.4);
+local orchard(part) = 'digging/orchard/' + part;
+local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
+local atEnd(x, y) = [row.cameraX(5) + x, y];  // from the middle of the last view
+local quivers(degrees, time) = { RotateHelper: { enabled: false, FinalScale: [0, 0, degrees], time: time, loopType: 'pingPong' } };
+
+// Manager sends the vehicle off to (25, -46); in this parent's measures that is out to the right.
+local exit = { angle: std.atan(46 / 25) * 180 / std.acos(-1), scale: 0.32 };
+local shaker = kit.group('exit', at=row.stand, children=[
+  kit.group('shaker', [
+    fleet.backhoe('backhoe', mover=false, without=['loader']),
+    implements.treeShaker('hall', shakerHinge) + quivers(2.5, 0.07) + { order: 40 },
+  ]) { angle: -exit.angle, scale: scale / exit.scale },
+]) + exit;
+
+local perTree = std.range(0, 3);
+local hanging = [[-1.15, 2.6], [-0.5, 3.65], [0.35, 2.35], [1.1, 3.1]];
+local fallen(j) = [0.9 * hanging[j][0] + 0.7, -0.65 - 0.3 * (j % 2)];
+// Three rows of eight; the first to come roll farthest.
+local gathered(i, j) =
+  local n = 4 * i + j, line = n % 3;
+  atEnd(5.7 - 1.02 * std.floor(n / 3) - 0.3 * (line % 2), -3.1 - 0.82 * line);
+
+local falls(j) = local time = 0.6 + 1.2 * j; [
+  kit.track('x', [[time, hanging[j][0]], [time + 1.1, fallen(j)[0]]], on='apples/%d' % j, ease='linear'),
+  kit.track('y', [[time, hanging[j][1]], [time + 1.1, fallen(j)[1]]], on='apples/%d' % j, ease='outBounce'),
+];
+local rolls(i, j) =
+  local to = minus(gathered(i, j), [row.spotX(i), ground - row.level]);
+  local time = 1.4 + 0.25 * (5 - i) + 0.1 * j;
+  local turns = std.max(1, std.ceil((to[0] - fallen(j)[0]) / 2.5));
+  [
+    kit.track(property.name, [[0, property.from], [time, property.to]], on='apples/%d' % j)
+    for property in [
+      { name: 'x', from: fallen(j)[0], to: to[0] },
+      { name: 'y', from: fallen(j)[1], to: to[1] },
+      { name: 'angle', from: 0, to: -360 * turns },
+    ]
+  ];
+
+local spot(i) = row.spot(i, 'ui/pictures/apple', [2.2, 1.5], [
+  // Manager stops the quivering in mid-swing.
+  kit.mark('shaken') + kit.hidden + kit.plays(3, std.flatMap(function(j) rolls(i, j), perTree) + [
+    kit.track('angle', [[0, 0]], on='..'),
+  ]),
+  kit.group('shaking', [
+    effects.leaves('leaves', [0, 2.8]) + effects.onShow + effects.tuned({ loop: true, duration: 0.8, burst: 6, area: [3, 1.6] }),
+    audio.source('thud', 'drop'),
+  ]) + kit.hidden + kit.plays(digging.workSeconds, std.flatMap(falls, perTree), events=[
+    { time: 1 + 1.2 * j, actions: audio.play('thud') }
+    for j in perTree
+  ]),
+  kit.picture('tree', orchard('tree')) { order: kit.order.behind },
+  kit.group('apples', [
+    kit.picture(std.toString(j), orchard('apple'), hanging[j]) + kit.draggable([1, 0.9]) + kit.closed + kit.tagged('color')
+    + kit.pulsesLater + { order: -10 }
+    for j in perTree
+  ]),
+]) + quivers(-2.2, 0.09);
+local apples = ['spots/spot%d/apples/%d' % [i, j] for i in row.all for j in perTree];
+
+// The box's own scale is large, which tames Manager's punch of 1.
+local boxScale = 6;
+local packed(n) =
+  local layers = [6, 5, 6, 4, 3], firsts = [0, 6, 11, 17, 21];
+  local layer = std.length([first for first in firsts if first <= n]) - 1;
+  [0.41 * (n - firsts[layer] - (layers[layer] - 1) / 2), 0.3 + 0.23 * layer];
+local crate = [
+  kit.picture('back', orchard('crate_back'), [0, -1]) { order: -10 },
+  kit.picture('front', orchard('crate'), [0, -1]),
+];
+local inCrate(n, shrink=1) =
+  kit.picture('apple%d' % n, orchard('apple'), [length / shrink for length in packed(n)])
+  + { scale: 0.72 / shrink, angle: 13 * (n % 5) - 26, order: -1 - std.floor(n / 6) };
+local boxRest = [0.83, -2.32];
+local box = kit.group('boxx', at=[boxRest[0], -7], children=[kit.group('picture', crate) { scale: 1 / boxScale }] + [
+              inCrate(n, boxScale) + kit.hidden + kit.popsIn(0.72 / boxScale) + audio.onShow('place')
+              for n in std.range(0, 23)
+            ]) + { scale: boxScale } + kit.draggable([2.9 / boxScale, 2.6 / boxScale], [0, 0.25 / boxScale], drag='Drag2')
+            + kit.pulsesLater + { Drag2+: { isStop: true }, order: kit.order.prop };
+
+local tractorRest = [6.11, -2.2];
+local fullCrate(i, at) = kit.group('box%d' % i, crate + [inCrate(n) for n in std.range(0, 10)], at) + kit.hidden + kit.popsIn(0.46)
+                         + { order: 2 - std.floor(i / 2) * 8 } + audio.onShow('complete');
+local trailer = [-4.27, 1.95];
+local marketTractor = kit.group('marketTractor2', at=[tractorRest[0] + 10, tractorRest[1]], children=[
+  fleet.tractor('tractor', mover=false, parts={ hitch: { children: [implements.trailer('trailer')] } }) { order: 10 },
+] + [
+  fullCrate(i, [trailer[0] + (if i % 2 == 0 then -0.66 else 0.66), trailer[1] + 0.7 * std.floor(i / 2)])
+  for i in perTree
+]) + kit.hidden + kit.box([7.5, 3.2], [-1.8, 1.6]) + { order: kit.order.prop - 70 };
+
+row.scene(
+  backdrop=backdrops.field(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), road='grass', behind=0.7, front=3.2),
+  camera=camera,
+  eye=eye,
+  vehicle=row.vehicle([shaker], { TyresParent: 'exit/shaker/backhoe/tyres' }),
+  spots=std.map(spot, row.all),
+  sound='mixer',
+  objects=[
+    kit.group('boxPlace', [box], minus(atEnd(-5, -3.9), boxRest)),
+    kit.group('tractorPlace', [marketTractor], minus(atEnd(4.3, -4.8), tractorRest)),
+  ],
+  cues=[hints.drag(apples, to='boxPlace/boxx'), hints.drag('boxPlace/boxx', to='tractorPlace/marketTractor2/tractor/hitch/trailer/frame/bed/cargo')],
+  fields={ WorkingTrucks: ['Vehicle/exit/shaker'], holeDust: ['boxPlace/boxx', 'tractorPlace/marketTractor2'], DriverParent: apples },
+)
