@@ -5,13 +5,14 @@
 namespace tt {
 
 void Follower::describe(Schema& schema) {
-    FIELDS(target, lead);
+    FIELDS(target, lead, pace, carried);
 }
 
 void Follower::onAfterFrame() {
-    Vec3 at = object().position();
-    at.x = target->position().x + lead;
-    object().setPosition(at);
+    Object& moved = carried ? *carried : object();
+    const Vec3 at = moved.position();
+    const Vec3 level{target->position().x + lead, at.y, at.z};
+    moved.setPosition(pace > 0 ? moveTowards(at, level, pace) : level);
 }
 
 }  // namespace tt

@@ -1,4 +1,5 @@
 #include "engine/scene/registry.h"
+#include "game/construction/close_up.h"
 #include "game/construction/drag.h"
 #include "game/construction/manager.h"
 #include "game/game.h"
@@ -6,6 +7,7 @@
 namespace tt {
 
 void registerConstruction(Registry& registry) {
+    registry.add<CloseUp>("CloseUp");
     registry.add<Drag>("Drag");
     registry.add<Manager>("Manager");
 }

@@ -39,6 +39,12 @@ constexpr TouchRow kTapRows[] = {
     {in("mudWorking", "mudWorking2", "mudWorking3", "BackhoiWorking"), tagged("block"),
      useUp<&Manager::CatchDust>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOn>},
+    {in("Level6"), tagged("blockShadow"), useUp<&Manager::CatchStone>},
+    {in("Level6"), tagged("GridItem"), useUp<&Manager::Dig2>},
+    {in("Level6"), tagged("WaterBubble"), useUp<&Manager::pickDust>},
+    {in("Level6"), tagged("dustD"), useUp<&Manager::PutCement2>},
+    {in("Level6"), named("WaterTank22"), call<&Manager::WaterOn>},
+    {in("Level8"), tagged("color"), useUp<&Manager::CatchStone5>},
     {in("PetrolFilling"), tagged("itemBag"), markFuelHole<true>},
 };
 
@@ -52,6 +58,7 @@ constexpr TouchRow kReleaseRows[] = {
     {kCementSites, named("CementBag4"), call<&Manager::BagUp>},
     {kCementSites, named("CementBag5"), call<&Manager::BagUp>},
     {in("Level10", "Level6"), tagged("nail2"), call<&Manager::ShadowOff>},
+    {in("Level6"), named("WaterTank22"), call<&Manager::WaterOff>},
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ void Manager::describe(Schema& schema) {
 
     HANDLERS(Home, Replay, Next, tweenOnUpdateCallBack1);
     HANDLERS(MoveUp, MoveDown, GenralMove, moveForward, moveBackward, zeroVelocity, ButtonOff, ButtonOn);
-    HANDLERS(StartMix, StopMix, StartPlas, StopPlas);
+    HANDLERS(StartMix, StopMix, StartPlas, StopPlas, Level6Start, Level8Start);
     HANDLERS(DumpIt, WaterOnn, WaterOfff, DirectLoad);
     HANDLERS(DirectLoad2);
 }

@@ -132,6 +132,25 @@ public:
     void kandiCollider2(Ref<Object> obj, Ref<Object> collision);  // the brush
     void kandiCollider3(Ref<Object> obj, Ref<Object> collision);  // stirring the bowl
 
+    // cottage.cpp
+    void Level6Start();
+    void ChangeTool(Ref<Object> obj, Ref<Object> collision);
+    void HitStone(Ref<Object> collision);
+    void CatchStone();
+    void DigCollider2(Ref<Object> collision);
+    void Dig2();
+    void pickDust();  // loads the dug earth
+    void StartCementWorking2();
+    void MixerCollider2(Ref<Object> obj, Ref<Object> collision);
+    void PutCement2();
+    void WaterOn();
+    void WaterOff();
+
+    // town_house.cpp
+    void Level8Start();
+    void DigCollider33(Ref<Object> obj, Ref<Object> collision);
+    void CatchStone5();  // tips the bricks out
+
     // tool_panels.cpp
     void ApplyTool(Ref<Object> obj, Ref<Object> collision);
 
@@ -200,6 +219,18 @@ private:
     Routine waitttt();
     bool rubAway();  // whether the last of it is gone
     void GarbageWorking();
+
+    // cottage.cpp
+    void fitPicker(bool fitted);
+    void showForeman();
+    Routine ChangeWait();
+    Routine CatchStoneWait();
+    Routine DigWait2();
+    Routine DigWait3();
+    Routine CWait22();  // the pour
+
+    // town_house.cpp
+    Routine CatchStoneWait5();
 
     // tool_panels.cpp
     Routine ToolWait(Ref<Object> obj);

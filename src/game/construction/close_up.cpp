@@ -1,0 +1,20 @@
+#include "game/construction/close_up.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/group.h"
+
+namespace tt {
+namespace {
+
+constexpr float kSolidSize = 1.1f, kClearSize = 1.8f;  // of the camera
+
+}  // namespace
+
+void CloseUp::onAfterFrame() {
+    const View view = mainCamera().view();
+    object().setPosition({view.centre, 0});
+    object().setLocalScale(Vec3(view.size / View().size));
+    object().get<Group>().alpha = 1 - glm::smoothstep(kSolidSize, kClearSize, view.size);
+}
+
+}  // namespace tt

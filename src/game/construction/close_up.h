@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tt {
+
+// The world is not drawn to be seen from very near. This keeps a picture of its own, made for the usual
+// view, over the whole stage, and dissolves its Group in as the camera closes.
+class CloseUp : public Behaviour {
+public:
+    void onAfterFrame() override;
+};
+
+}  // namespace tt
