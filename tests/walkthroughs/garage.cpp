@@ -12,11 +12,13 @@ constexpr float kIrisSeconds = 1.4f;
 
 Condition locked(const Place& tool) {
     const Ref<Object> object = *tool.best();
-    return {[object] { return !object->isActive() || object->get<Draggable>().isStop; }, "the tool is put away"};
+    return {[object] { return !object->isActive() || object->get<Draggable>().isStop; },
+            "the tool is put away"};
 }
 
 // Rubs until the game takes the tool away, with a picture on the way.
-void workWith(Player& player, const Place& tool, const Place& over, const std::string& step, float early = 0.7f) {
+void workWith(Player& player, const Place& tool, const Place& over, const std::string& step,
+              float early = 0.7f) {
     player.press(tool);
     const Condition done = locked(tool);
     player.scrub(over, early);
@@ -144,7 +146,9 @@ public:
         player_.release();
     }
 
-    Place at(const std::string& path) const { return "jobs/" + name_ + "/job" + (path.empty() ? "" : "/" + path); }
+    Place at(const std::string& path) const {
+        return "jobs/" + name_ + "/job" + (path.empty() ? "" : "/" + path);
+    }
     void shot(const std::string& step) { player_.shot(name_ + " " + step); }
 
 private:
@@ -157,7 +161,8 @@ private:
             player_.release();
             player_.wait(1.6f);
             // On their way back the pliers may have taken another.
-            if (player_.isShown(at("clearing/plucker/held"))) player_.drag(at("clearing/plucker"), at("clearing/bin"));
+            if (player_.isShown(at("clearing/plucker/held")))
+                player_.drag(at("clearing/plucker"), at("clearing/bin"));
         }
     }
 
@@ -165,7 +170,9 @@ private:
         clearPatches(player_, at("TyreBrush22"), "jobs/" + name_ + "/job/TyreDust (1)", name_ + " blower");
     }
 
-    void brush(const std::string& tool, const std::string& over) { workWith(player_, at(tool), at(over), name_ + " brush"); }
+    void brush(const std::string& tool, const std::string& over) {
+        workWith(player_, at(tool), at(over), name_ + " brush");
+    }
 
     void fit(const std::string& tray, const std::string& slots, const std::vector<std::string>& parts) {
         for (const std::string& part : parts) {
@@ -195,9 +202,10 @@ private:
 };
 
 const std::map<std::string, void (Job::*)()> kJobs = {
-    {"wires", &Job::wires},     {"oil", &Job::oil},           {"battery", &Job::battery}, {"steering", &Job::steering},
-    {"engine", &Job::engine},   {"track", &Job::track},       {"tyre", &Job::tyre},       {"air", &Job::air},
-    {"dents", &Job::dents},     {"silencer", &Job::silencer}, {"bucket", &Job::bucket},   {"bed", &Job::rustyPanel},
+    {"wires", &Job::wires},       {"oil", &Job::oil},       {"battery", &Job::battery},
+    {"steering", &Job::steering}, {"engine", &Job::engine}, {"track", &Job::track},
+    {"tyre", &Job::tyre},         {"air", &Job::air},       {"dents", &Job::dents},
+    {"silencer", &Job::silencer}, {"bucket", &Job::bucket}, {"bed", &Job::rustyPanel},
     {"steel", &Job::rustyPanel},
 };
 

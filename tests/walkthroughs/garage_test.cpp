@@ -14,7 +14,9 @@ TEST(Walkthrough, garage_washes) {
     const Visit visits[] = {
         {{{"TruckNumber", 0}, {"Turn", 20}}, "DumpTruck", {{"Turn", 20}}},
         {{{"TruckNumber", 1}, {"Turn", 2}}, "DumpTruck2", {{"Turn", 5}, {"activityNumber", 4}}},
-        {{{"TruckNumber", 2}, {"Turn", 20}, {"Turn2", 1}}, "TruckAssembling", {{"Turn", 21}, {"TruckNumber", 4}}},
+        {{{"TruckNumber", 2}, {"Turn", 20}, {"Turn2", 1}},
+         "TruckAssembling",
+         {{"Turn", 21}, {"TruckNumber", 4}}},
         {{{"TruckNumber", 3}}, "DumpTruck", {{"Turn", 0}, {"CurrentCar", 3}}},
         {{{"TruckNumber", 4}}, "DumpTruck", {}},
         {{{"TruckNumber", 5}, {"Turn", 28}, {"Turn2", 1}}, "mudWorking3", {{"Turn", 29}}},
@@ -25,8 +27,8 @@ TEST(Walkthrough, garage_washes) {
         player.start("WashingLevel", visit.keys);
         washUpToPolish(player, vehicle % 2 ? Rinse::Roller : Rinse::Blower);
         dryWithTowel(player);
-        //W player.waitForScene(visit.next);
-        //W for (const auto& [key, value] : visit.after) EXPECT_EQ(player.key(key), value) << key;
+        // W player.waitForScene(visit.next);
+        // W for (const auto& [key, value] : visit.after) EXPECT_EQ(player.key(key), value) << key;
     }
 }
 
@@ -34,8 +36,8 @@ TEST(Walkthrough, garage_air) {
     Player player("garage_air");
     player.start("WashingLevel", {{"TruckNumber", 3}, {"Turn", 12}});
     playGarage(player);
-    //W player.waitForScene("tractorWorking");
-    //W EXPECT_EQ(player.key("Turn"), 13);
+    // W player.waitForScene("tractorWorking");
+    // W EXPECT_EQ(player.key("Turn"), 13);
 }
 
 // The pump of the pickup's tyre job must not take the air visit's story step.
@@ -47,8 +49,8 @@ TEST(Walkthrough, garage_tyre_job_stays_in_the_apple_story) {
     player.tap("bay/done");
     washUpToPolish(player);
     dryWithTowel(player);
-    //W player.waitForScene("tractorWorking");
-    //W EXPECT_EQ(player.key("Turn"), 23);
+    // W player.waitForScene("tractorWorking");
+    // W EXPECT_EQ(player.key("Turn"), 23);
 }
 
 void repairInFreeGarage(int vehicle, int second = 2) {

@@ -1,9 +1,9 @@
 // Repairs of a vehicle's outside. jobs.libsonnet tells what a job is made of.
-local parts = import 'parts.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local parts = import 'parts.libsonnet';
 
 local tyreSheet = import 'art/garage/tyre.json';
 

@@ -4,9 +4,9 @@
 //   cues     for the root's Stagehand
 //   hints    for the hand; like the cues, their paths start at the root
 //   mended   what the child sees for a moment once the root is hidden
-local parts = import 'parts.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local parts = import 'parts.libsonnet';
 local vehicles = import 'vehicles.libsonnet';
 
 local benchSheet = import 'art/garage/bench.json';

@@ -1,8 +1,8 @@
 // Repairs of a vehicle's works. jobs.libsonnet tells what a job is made of.
-local parts = import 'parts.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local parts = import 'parts.libsonnet';
 
 local piece = parts.piece, each = parts.each;
 local colours = ['red', 'yellow', 'blue'];

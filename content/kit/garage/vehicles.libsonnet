@@ -1,8 +1,8 @@
 // The six vehicles that come to the garage, with their mud, their faults and the places for their stickers.
-local parts = import 'parts.libsonnet';
 local drivers = import 'kit/drivers.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local parts = import 'parts.libsonnet';
 
 // Places are in the vehicle's own units, from the ground between its wheels. The first five `spots` also take
 // the stickers; `faults` are in the order of the issue circles.

@@ -1,10 +1,10 @@
 // The wash: the rack of tools, the leaves and the roller. The controller hands the child the blower, the sponge
 // and the blower again; the cues here then put the tyre brush and the spray before the towel.
-local parts = import 'parts.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local parts = import 'parts.libsonnet';
 local vehicles = import 'vehicles.libsonnet';
 
 local sprite(id) = 'garage/wash_tools/' + id;

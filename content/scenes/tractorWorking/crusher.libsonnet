@@ -1,10 +1,10 @@
 // The end of the corn story: baskets into the crusher, three cobs through it, four boxes onto the market truck.
-local loading = import 'loading.libsonnet';
-local stage = import 'stage.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local loading = import 'loading.libsonnet';
+local stage = import 'stage.libsonnet';
 
 local sheet = import 'art/field/crusher.json';
 local art(id) = sheet.part[id].sprite;

@@ -1,10 +1,10 @@
 // The drives: while the pedal is held, a clip carries the machine and the camera along the field.
-local machines = import 'machines.libsonnet';
-local rows = import 'rows.libsonnet';
-local stage = import 'stage.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local machines = import 'machines.libsonnet';
+local rows = import 'rows.libsonnet';
+local stage = import 'stage.libsonnet';
 
 // Each drive's flag and its story step. Where two flags are set, the earlier drive plays.
 local ends = [

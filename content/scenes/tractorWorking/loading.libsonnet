@@ -1,10 +1,10 @@
 // What Manager loads: sacks of seed from the dump truck into the seeder, and the crusher's baskets.
-local machines = import 'machines.libsonnet';
-local stage = import 'stage.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local machines = import 'machines.libsonnet';
+local stage = import 'stage.libsonnet';
 
 // Manager lands an item at `landing` from the hopper, in its parent's measures; this parent brings that over the
 // hopper. An item is tipped to the left there, and its first child pours.

@@ -1,10 +1,10 @@
 // The machines of the drives, in the order of LevelsManagers' Tractors. They ride in `rig`, which the drives move.
-local stage = import 'stage.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local implements = import 'kit/implements.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local stage = import 'stage.libsonnet';
 
 // LevelsManagers parks a machine here in the lane; the lane puts that right of the middle, so the work shows.
 local parked = [-4.6, -1.1];

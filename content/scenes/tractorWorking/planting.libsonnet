@@ -1,10 +1,10 @@
 // Twelve holes to dig and twelve flowers to plant; and the shower that makes the corn grow.
-local rows = import 'rows.libsonnet';
-local stage = import 'stage.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local rows = import 'rows.libsonnet';
+local stage = import 'stage.libsonnet';
 
 local garden(id) = 'field/garden/' + id;
 local barrowAt = [5.7, -3.1];
@@ -30,7 +30,7 @@ local stalksInRow = 9;
 local stalk(i) =
   local row = i % 3;
   kit.picture('stalk%d' % i, 'field/crops/tall_corn') {
-    at: [-6.3 + 0.48 * i, rows.furrowHeights[[0, 3, 2][row]] - 0.08] ,
+    at: [-6.3 + 0.48 * i, rows.furrowHeights[[0, 3, 2][row]] - 0.08],
     order: [0, 2, 1][row],
     scale: 0.22,
   };

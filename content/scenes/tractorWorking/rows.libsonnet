@@ -1,6 +1,6 @@
 // What lies along a drive: furrows, crops, and the things that a machine runs into.
-local stage = import 'stage.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local stage = import 'stage.libsonnet';
 
 local leftEdge = -8.5;
 local rightEdge = stage.distance - 3.5;

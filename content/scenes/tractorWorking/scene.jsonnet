@@ -1,15 +1,15 @@
 // The tractor field, with all its tasks. LevelsManagers shows the props of the one that the story has reached.
 local crusher = import 'crusher.libsonnet';
 local drives = import 'drives.libsonnet';
-local loading = import 'loading.libsonnet';
-local machines = import 'machines.libsonnet';
-local planting = import 'planting.libsonnet';
-local stage = import 'stage.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local loading = import 'loading.libsonnet';
+local machines = import 'machines.libsonnet';
+local planting = import 'planting.libsonnet';
+local stage = import 'stage.libsonnet';
 
 local tasks = [drives, loading, crusher, planting];
 local gathered(field) = std.flattenArrays([std.get(task, field, []) for task in tasks]);

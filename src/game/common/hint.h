@@ -32,13 +32,13 @@ public:
     struct Cue {
         Gesture gesture = Gesture::Tap;
         Objects targets;
-        Objects to;            // where a drag or a rub leads; only an open one counts
-        bool byName = false;   // a target goes to the destination that has its name
-        bool pulsing = false;  // a target counts only while its pulse hint is enabled
+        Objects to;              // where a drag or a rub leads; only an open one counts
+        bool byName = false;     // a target goes to the destination that has its name
+        bool pulsing = false;    // a target counts only while its pulse hint is enabled
         bool stretches = false;  // a target reaches out from its place, so it counts although it is locked
-        std::string tag;       // if given, a target counts only while it has this tag
-        Objects whileShown;    // "while": all of them must be showing
-        Objects unless;        // none of them may be showing
+        std::string tag;         // if given, a target counts only while it has this tag
+        Objects whileShown;      // "while": all of them must be showing
+        Objects unless;          // none of them may be showing
 
         void describe(Schema& schema);
         std::optional<Advice> advice() const;

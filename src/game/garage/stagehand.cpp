@@ -54,7 +54,8 @@ void ReadyLight::onAfterFrame() {
 void Rolling::onAfterFrame() {
     const float x = object().position().x;
     const float travelled = x - std::exchange(lastX_, x);
-    if (travelled != 0) object().rotate({0, 0, -glm::degrees(travelled / (radius * object().worldScale().x))});
+    if (travelled != 0)
+        object().rotate({0, 0, -glm::degrees(travelled / (radius * object().worldScale().x))});
 }
 
 }  // namespace tt

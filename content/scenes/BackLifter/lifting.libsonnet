@@ -1,0 +1,139 @@
+// Cars onto the back lifter, trees out of the ground, and cars away on the fork.
+local arms = import 'arms.libsonnet';
+local effects = import 'kit/effects.libsonnet';
+local fleet = import 'kit/fleet.libsonnet';
+local implements = import 'kit/implements.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+local yard = import 'yard.libsonnet';
+
+local brokenDown(model, size) = model('picture', still=true, without=['shadow']) {
+  scale: size,
+  children+: [effects.smoke('steam', [1.2, 1.2], '#8d89a6c0')],
+};
+
+{
+  cars:
+    // The controller stows the cars at (-1, 6) and (-6, 6) and scale 1.8; a root this small makes that the deck.
+    local small = 0.393, x = 0.55, y = -3.14;
+    local carSize = 0.56, roof = 2.02 * carSize;
+    local pickX = -2.2;
+    local hookOver(keys) = arms.reach(fleet.byName.towTruck.sheet, 'pulley', [[k[0], k[1], k[2], 0] for k in keys]) {
+      'hook.y': [-k[3] for k in keys],
+      'cable.scaleY': [1 + k[3] / 0.5 for k in keys],
+    };
+    // [seconds, pulley x, pulley y, cable paid out]
+    local raised(time) = [time, -1.2, 3.9, 0], lowered(time) = [time, pickX, 2.9, 1.3];
+    local rig = fleet.towTruck('rig', mover=false, pose=[hookOver([raised(0), raised(1)]), 0], parts={
+      tip: { children: [kit.mark('Hook', [0, -roof])] },
+      tyres: { children: [kit.picture('wheel', 'fleet/tow_truck/wheel_rear', [-3.3, 0.47]) { order: 12 }] },
+    }, children=[yard.prop('deck', 'building/deck', [-2.1, 0], 1)]);
+    local truck = yard.truck(rig, [2, y], x, to=18);
+    local lift(toX) = truck.clip(
+      hookOver([lowered(0), lowered(0.9), [2.2, pickX, 3.15, 0], [3.2, toX, 3.42, 0], [3.9, toX, 3.42, 0], raised(4.8)]),
+      [yard.at(0.2, yard.sound('clank')), yard.at(1, yard.sound('ratchet'))],
+    );
+    local car(name, model, stop) = kit.group(name, [brokenDown(model, carSize / (1.8 * small))], [stop + x + pickX, yard.near]) {
+      scale: 1.8 * small,
+      order: kit.order.prop,
+    };
+    {
+      place: 'street',
+      truck: truck {
+        scale: small,
+        children: [truck.children[0] { at: [length / small for length in super.at], scale: 1 / small }, truck.children[1]],
+        Animation: { clip: truck.clip(hookOver([raised(0), lowered(1)])) },
+        Animator+: { states: { first: lift(-0.95), CarLifter: lift(-2) }, initial: 'first' },
+      },
+      props: [
+        car('Car1', fleet.blueCar, 15),
+        car('Car2', fleet.yellowCar, 12.25),
+        yard.common('cone', 8.4, yard.near),
+        yard.common('cone', 19.8),
+        yard.onlooker('girl', 18.9),
+        yard.stop(14, [yard.offerWork]),
+      ],
+      buttons: [yard.button('lift', [yard.call('PickCar'), yard.on('truck', 'Animation.play')], at=ui.places.second)],
+      fields: { Car1: 'site/Car1', Car2: 'site/Car2', Hook: truck.part('tip') + '/Hook', DropButton: yard.workButton },
+    },
+
+  trees:
+    // The controller parks 1.9 to the left of a tree and 1 below it, so a tree's own place is on its trunk.
+    local x = -2.4, trunk = [1.9 - x, 0.4], places = [9, 12, 15];
+    local wrist = [trunk[0] - 0.9, trunk[1] + 0.1];
+    local grab = implements.grab('grab', pose=['grip', 0], children=[
+      // The tree settles at (-0.26, -4.45) from this mark: between the jaws.
+      kit.mark('Hook5', [-0.07, -0.83]) { scale: 0.1 },
+    ]) { scale: 0.7, angle: 90 };
+    local rig = fleet.excavator('rig', mover=false, parts={ bucket: { SpriteRenderer: null, children: [grab] } });
+    local truck = yard.truck(rig, [3, -2.6], x, to=16);
+    local arm(keys) = arms.reach(fleet.byName.excavator.sheet, 'bucket', keys);
+    local jaws(keys) = [
+      kit.track('angle', [[key[0], side * key[1]] for key in keys], truck.part('bucket') + '/grab/' + grab.path(jaw))
+      for jaw in ['jaw_left', 'jaw_right']
+      for side in [if jaw == 'jaw_left' then -1 else 1]
+    ];
+    local tree(i) = kit.group('tree', [yard.prop('picture', 'earth/tree', [0, -0.5], 0) { scale: 1.15 }], [places[i], -1.6]) + {
+      order: -5,
+      BoxCollider+: { enabled: i == 0 },
+    } + yard.zone(-3.2, 0) + yard.whenReached([yard.on('.', 'BoxCollider.disable'), yard.offerWork] + yard.park);
+    {
+      place: 'orchard',
+      truck: truck {
+        children+: [
+          effects.clods('clods', [1.9, 0.5]),
+          effects.leaves('leaves', [1.9, 2.6]),
+        ],
+        Animation: {
+          clips: { reach: truck.clip(arm([[0], [0.9] + wrist + [0]])) },
+          clip: truck.clip(
+            arm([[0] + wrist + [0], [0.3] + wrist + [0], [1, 3.7, 0.9, 20], [3, 4.6, 2.3, 20], [6.6, 4.6, 2.3, 20], [7]]),
+            [yard.at(0.35, [effects.play('clods'), effects.play('leaves'), yard.sound('dig')])],
+            jaws([[0, 32], [0.3, -6], [6.6, -6], [7, 32]]),
+          ),
+        },
+      },
+      props: [
+        kit.group('trees', std.makeArray(3, tree)),
+        yard.onlooker('bear', 18.6),
+      ] + std.flattenArrays([[
+        kit.picture('hole', 'props/common/hole', [at, -2.25]) { scale: 0.75, order: kit.order.ground },
+        yard.prop('mound', 'earth/mound', [at, -2.12], -2) + yard.zone(1, 2) + yard.whenReached({ hide: '.' }),
+      ] for at in places]),
+      buttons: [yard.button('grab', [yard.call('PickTree'), { call: 'Animation.playClip', on: 'truck', with: 'reach' }])],
+      fields: { Trees: 'site/trees/*', Hook5: truck.part('bucket') + '/grab/Hook5' },
+    },
+
+  forking:
+    // The controller raises the fork from (7.74, 3.12) to (7.74, 8) and puts a car at (1, 0.2) on it.
+    local rail = 0.277, x = -1.8, load = [2.9, 0.18];
+    local sheet = fleet.byName.forklift.sheet;
+    local fork = [load[0] - rail, load[1] - 0.2 * rail];
+    local rig = fleet.forklift('rig', mover=false, without=['fork'], children=[
+      kit.group('rail', at=[fork[0] - 7.74 * rail, fork[1] - 3.12 * rail], children=[
+        kit.group('fork', at=[7.74, 3.12], children=[
+          kit.picture('tines', sheet.part.fork.sprite, [(sheet.part.fork.at[i] - fork[i]) / rail for i in [0, 1]]) {
+            scale: 1 / rail,
+            order: 2,
+          },
+        ]),
+      ]) { scale: rail, order: 20 },
+    ]);
+    local models = [fleet.greenCar, fleet.car, fleet.blueCar];
+    local car(i) = kit.group('car', [brokenDown(models[i], 0.64)], [8 + 2.7 * i, yard.ground]) + {
+      tag: 'car',
+      BoxCollider+: { enabled: i == 0 },
+    } + yard.zone(-x - load[0], 0);
+    {
+      place: 'street',
+      truck: yard.truck(rig, [2, -3], x, to=14)
+             + yard.meets('car', [yard.call('ForkCollider'), yard.call('zeroVelocity'), yard.sound('clank')]),
+      props: [
+        kit.group('cars', std.makeArray(3, car)),
+        yard.common('barrier', 9.4, yard.far + 0.3),
+        yard.common('cone', 5.5, yard.near),
+        yard.onlooker('fox', 15.6),
+      ],
+      fields: { Cars11: 'site/cars/*', fork: 'truck/rig/rail/fork' },
+    },
+}

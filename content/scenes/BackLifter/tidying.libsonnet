@@ -1,0 +1,142 @@
+// Two roads made good, litter into the bin, and long grass cut.
+local effects = import 'kit/effects.libsonnet';
+local fleet = import 'kit/fleet.libsonnet';
+local implements = import 'kit/implements.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+local yard = import 'yard.libsonnet';
+
+// A road fades in 495 steps of contact, so at this speed it is done before the truck reaches its end.
+local roadSpeed = 0.045, roadEnd = 24;
+local road(before, after) =
+  local length(id) = kit.picture(id, 'lifter/roads/' + id) { SpriteRenderer+: { repeat: 11 } };
+  length(before) {
+    name: 'road',
+    tag: 'road',
+    at: [-9, yard.ground],
+    order: kit.order.ground - 10,
+    children: [length(after) { SpriteRenderer+: { color: '#ffffff00' } }],
+  } + yard.zone(0, 44);
+local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5 * i, yard.ground + 1.05) for i in std.range(0, 5)];
+
+{
+  rolling:
+    local x = -1.5;
+    local stone(i) = kit.group('stone', at=[4 + 1.7 * i, yard.ground - [0.05, 0.3, 0.15][i % 3]], children=[
+      kit.picture('picture', 'props/common/' + ['rock_small', 'heap_small', 'rock_small'][i % 3]) { order: 60 },
+    ]) + yard.zone(-x - 1.9, 1) + yard.whenReached([
+      yard.on('.', 'BoxCollider.disable'),
+      { hide: 'picture' },
+      effects.play('truck/crumbs'),
+      yard.sound('bump'),
+    ]);
+    {
+      place: 'field',
+      truck: yard.truck(fleet.roller('rig', mover=false), [0, -2.6], x, to=roadEnd, speed=roadSpeed) + kit.closed + {
+        children+: [effects.clods('crumbs', [x + 1.9, 0.7], '#b4b4c8')],
+      } + yard.meets('road', yard.call('SmoothRoad'), 'stay'),
+      props: [road('rough', 'smooth')] + std.makeArray(11, stone) + roadworks,
+      fields: { RoughRoads: 'site/road' },
+    },
+
+  paving:
+    local x = 1.6;
+    local painter = implements.linePainter('painter') { angle: -24 };
+    // It is there only while the tractor moves, and takes effect once the painter is down.
+    local brush = kit.area('brush', [0.1, 1], [-4.5, 0]) + kit.closed + kit.tagged('brush')
+                  + yard.meets('road', yard.call('SmoothRoad19'), 'stay');
+    local rig = fleet.tractor('rig', mover=false, children=[brush], parts={ hitch: { children: [painter] } });
+    local truck = yard.truck(rig { UnderWay: { shows: 'brush' } }, [0, -2.6], x, to=roadEnd, speed=roadSpeed);
+    local dash(i) = kit.mark('dash', [-2.2 + 1.8 * i, yard.ground]) + kit.box([0.1, 2], [0.5, 0]) + yard.meets('brush', { show: 'paint' }) + {
+      children: [yard.prop('paint', 'building/dash', [0, 0], kit.order.ground) + kit.hidden],
+    };
+    {
+      place: 'street',
+      opening: yard.park[1:],
+      truck: truck {
+        Animation: {
+          clip: {
+            length: 0.6,
+            tracks: [kit.track('angle', [[0, painter.angle], [0.6, 0]], truck.part('hitch') + '/painter', 'outBounce')],
+            events: [yard.at(0.3, yard.sound('clank')), yard.at(0.6, [yard.on('rig/brush', 'BoxCollider.enable'), yard.offerArrows])],
+          },
+        },
+      },
+      props: [road('worn', 'fresh')] + std.makeArray(14, dash) + roadworks,
+      buttons: [yard.button('paint', [yard.on('truck', 'Animation.play'), { hide: '.' }])],
+      fields: { RoughRoads19: 'site/road' },
+    },
+
+  litter:
+    local x = 3.5, stop = 6;
+    local rig = fleet.garbageTruck('rig', mover=false, parts={ bin: { scale: 1.45, order: kit.order.dragged + 10 } });
+    local truck = yard.truck(rig, [0, -2.6], x, to=stop);
+    // The controller bounces an item 3 above the bin's place, then to 1.5 above it: inside.
+    local bin = kit.area('bin', [2.6, 3.6], [x - 3, -0.1]) + kit.box([2.6, 3.6], [0.2, 1.9]) + kit.tagged('bin');
+    local empty = truck.clip(
+      { times: [0, 1.25, 1.8, 2, 2.2, 2.7], arm: [0, 0, -100, -100, -100, 0], bin: [0, 0, -25, -10, -25, 0] },
+      [yard.at(0.7, yard.sound('drop')), yard.at(1.8, yard.sound('crumble'))],
+    );
+    local kinds = ['can', 'banana', 'bag', 'bottle', 'core'];
+    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground + [0.55, -0.55][i % 2]], children=[
+      yard.prop('picture', 'litter/' + kinds[i], [0, 0], 0) {
+        angle: [30, -10, 0, -40, 15][i],
+        Animation: { clip: { length: 0.8, tracks: [kit.track('scale', [[0.3, 1], [0.8, 0.55]])] } },
+      },
+    ]) + kit.draggable([1.2, 1.2]) + kit.closed + kit.pulsesLater + yard.meets('bin', [
+      yard.call('BinItemTouch'),
+      yard.on('picture', 'Animation.play'),
+      yard.on('truck', 'Animation.play'),
+    ]);
+    {
+      place: 'park',
+      truck: truck { children+: [bin], Animation: { clip: empty } },
+      props: [
+        kit.group('items', std.makeArray(5, item)),
+        yard.onlooker('rabbit', stop - 3.5, -0.9),
+        yard.stop(stop - 0.1, [
+          yard.on('items/' + kind, component + '.enable')
+          for kind in kinds
+          for component in ['BoxCollider', 'HeartBeatAnimationEffect']
+        ]),
+      ],
+    },
+
+  mowing:
+    // The controller lowers the arm by 50 degrees, so the header is fixed on it raised by as much.
+    local x = -2.4, header = fleet.byName.harvester.sheet.part.header.at, cutter = x + 3.2, end = 21;
+    local rig = fleet.harvester('rig', mover=false, without=['load'], children=[
+      { name: 'Arm20', at: header, children: [{ part: 'header', angle: 50 }] },
+    ], parts={ reel: { Rotate: { speed: -7 } } });
+    local truck = yard.truck(rig, [0, -2.6], x, to=end, speed=0.045) + kit.box([0.9, 1], [cutter, 0]) + kit.closed;
+    local tuft(i) = kit.group('tuft', at=[3.6 + 0.66 * i, yard.ground - [0.05, 0.5, -0.3][i % 3]], children=[
+      yard.prop('stubble', 'earth/stubble', [0, 0], kit.order.ground),
+      yard.prop('tall', 'earth/' + ['tall_grass', 'weed'][i % 2], [0, 0], [60, 61, -10][i % 3]),
+    ]) + kit.box([0.2, 6]) + yard.whenReached([
+      yard.on('.', 'BoxCollider.disable'),
+      { hide: 'tall' },
+      effects.play('truck/clippings'),
+      yard.sound('rub'),
+      yard.call('GrassCollider'),
+    ]);
+    // Whatever was missed is behind the truck by now, or ahead of it again.
+    local turn(at, action) = kit.area('turn', [0.5, 6], [at, 0]) + yard.meets('cab', action);
+    local switch(name, picture, handler, other) =
+      yard.button(picture, [yard.call(handler), { hide: '.' }, { show: 'buttons/' + other }], name=name, at=ui.places.second);
+    {
+      place: 'meadow',
+      opening: [yard.offerWork],
+      truck: truck {
+        children+: [
+          effects.leaves('clippings', [cutter, 1.4]) + effects.tuned({ burst: 0, rate: 40, duration: 0.4 }),
+          kit.area('cab', [0.1, 1]) + kit.tagged('cab'),
+        ],
+      },
+      props: std.makeArray(25, tuft) + [turn(0, yard.pointOn), turn(end, yard.pointBack), yard.onlooker('bear', 23.5)],
+      buttons: [
+        switch('Work', 'lower', 'CropON', 'Raise'),
+        switch('Raise', 'lift', 'CropOFf', 'Work') { HeartBeatAnimationEffect: null },
+      ],
+      fields: { Arm20: 'truck/rig/Arm20', GrassParticles: 'truck/clippings' },
+    },
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+// Plays one activity of "BackLifter", whose objects are all under the group `job`.
+class Lifter : public Player {
+public:
+    Lifter(int activity, const std::string& job)
+        : Player("activity_" + std::to_string(activity)), job_("/" + job + "/") {
+        // The stored numbers skip 14.
+        start("BackLifter", {{"ActivityNumber", activity < 14 ? activity : activity + 1}});
+        wait(1.5f);
+        shot("start");
+    }
+
+    std::string at(const std::string& path) const { return job_ + path; }
+    std::string button(const std::string& name = "Work") const { return at("activity/buttons/" + name); }
+
+    // Holds an arrow until the level takes the arrows away.
+    void drive(const std::string& arrow = "Right") { holdUntil(arrow, gone(arrow)); }
+
+    // Takes a picture so many seconds after each of `moments`.
+    void watch(std::initializer_list<float> moments) {
+        for (const float moment : moments) {
+            wait(moment);
+            shot("at work");
+        }
+    }
+
+    // For a button that stays: one press a round, with pictures of the last but one.
+    void work(int rounds, float seconds, std::initializer_list<float> moments) {
+        for (int round = 1; round <= rounds; ++round) {
+            EXPECT_FALSE(isShown("LevelUp")) << "before round " << round;
+            tap(button());
+            const float end = this->seconds() + seconds;
+            if (round == rounds - 1) watch(moments);
+            wait(end - this->seconds());
+        }
+    }
+
+    void finish() {
+        waitUntil(shown("LevelUp"), 15);
+        wait(0.05f);
+        shot("done");
+        waitUntil(pressable("LevelUp/Replay"));
+        EXPECT_TRUE(isShown(at("site")));
+    }
+
+private:
+    const std::string job_;
+};
+
+TEST(Walkthrough, activity_0) {
+    Lifter player(0, "cars");
+    player.drive();
+    player.tap(player.button());
+    player.watch({2, 1.7f, 2.6f});
+    EXPECT_TRUE(player.isShown(player.at("truck/Car1")));
+    player.tap(player.button());
+    player.watch({4});
+    player.finish();
+    EXPECT_TRUE(player.isShown(player.at("truck/Car2")));
+}
+
+TEST(Walkthrough, activity_1) {
+    Lifter player(1, "mudHeap");
+    player.hold("Right", 3.6f);
+    player.shot("pushing");
+    player.drive();
+    player.tap(player.button());
+    for (int scoop = 0; scoop < 3; ++scoop) {
+        player.tap(player.button("Load"));
+        if (scoop == 1) player.watch({1.2f, 1.9f, 1.8f});
+    }
+    player.finish();
+}
+
+TEST(Walkthrough, activity_2) {
+    Lifter player(2, "concrete");
+    for (int load = 0; load < 3; ++load) {
+        player.drive();
+        player.tap(player.button());
+        if (load == 1) player.watch({4.6f, 1.5f});
+        player.drive("Left");
+        if (load == 1) player.watch({3.5f, 1.2f});
+    }
+    player.finish();
+}
+
+TEST(Walkthrough, activity_3) {
+    Lifter player(3, "unloading");
+    for (int load = 0; load < 3; ++load) {
+        player.drive();
+        if (load == 1) player.shot("arrived");
+        player.tap(player.button());
+        if (load > 0) player.watch({2});
+    }
+    player.watch({4});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_4) {
+    Lifter player(4, "rolling");
+    player.press("Right");
+    player.watch({2, 2, 2, 1.8f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_5) {
+    Lifter player(5, "trees");
+    for (int tree = 0; tree < 3; ++tree) {
+        player.drive();
+        player.tap(player.button());
+        if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.6f});
+    }
+    player.finish();
+    EXPECT_EQ(player.count(player.at("site/trees/*")), 0);
+}
+
+TEST(Walkthrough, activity_6) {
+    Lifter player(6, "pool");
+    for (int push = 0; push < 4; ++push) {
+        player.drive(push == 0 ? "Right" : "Left");
+        player.tap(player.button());
+        if (push != 1) player.watch({2.2f});
+    }
+    player.watch({4.3f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_7) {
+    Lifter player(7, "holes");
+    for (int hole = 0; hole < 6; ++hole) {
+        player.waitUntil(pressable("Right"));
+        player.press("Right");
+        player.waitUntil(gone("Right"));
+        player.release();
+        player.tap(player.button());
+        if (hole == 2) player.watch({0.1f, 1.5f, 1.3f});
+    }
+    player.watch({5.2f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_8) {
+    Lifter player(8, "litter");
+    player.drive();
+    player.shot("arrived");
+    for (int item = 0; item < 5; ++item) {
+        player.drag(player.at("site/items/*"), player.at("truck/bin"));
+        if (item == 1) player.watch({0.3f, 0.5f, 1});
+    }
+    player.finish();
+}
+
+TEST(Walkthrough, activity_9) {
+    Lifter player(9, "pit");
+    player.work(3, 4.3f, {1.3f, 1.1f, 0.8f, 1});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_10) {
+    Lifter player(10, "forking");
+    for (int car = 0; car < 3; ++car) {
+        player.drive();
+        if (car == 1) player.watch({0, 0.7f, 2, 2});
+    }
+    player.finish();
+}
+
+TEST(Walkthrough, activity_11) {
+    Lifter player(11, "roof");
+    player.drive();
+    player.work(5, 4.2f, {0, 1.45f, 1, 0.8f});
+    player.finish();
+    EXPECT_EQ(player.count(player.at("site/built/*")), 5);
+}
+
+TEST(Walkthrough, activity_12) {
+    Lifter player(12, "swivelling");
+    player.drive();
+    player.work(4, 4.7f, {1.2f, 1, 1, 1.2f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_13) {
+    Lifter player(13, "wrecking");
+    player.drive();
+    player.tap(player.button());
+    player.watch({0.85f, 1.2f});
+    player.work(5, 2, {1.2f});
+    player.work(6, 2, {0.85f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_14) {
+    Lifter player(14, "sandbox");
+    player.drive();
+    player.tap(player.button());
+    player.watch({1.4f, 1.6f});
+    player.holdUntil("Left", [&] { return player.object(player.at("truck")).position().x < 3.9f; });
+    player.watch({0.5f, 1.5f});
+    player.drive();
+    player.tap(player.button());
+    player.finish();
+}
+
+TEST(Walkthrough, activity_15) {
+    Lifter player(15, "playhouse");
+    player.drive();
+    player.work(2, 4.2f, {1.45f});
+    player.work(5, 4.2f, {1.45f, 1, 1.6f});
+    player.finish();
+    EXPECT_EQ(player.count(player.at("site/built/*")), 7);
+}
+
+TEST(Walkthrough, activity_16) {
+    Lifter player(16, "mixing");
+    player.hold("Right", 1);
+    player.shot("on the way");
+    player.drive();
+    player.watch({0.2f, 1.3f, 1.6f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_17) {
+    Lifter player(17, "pumping");
+    player.drive();
+    player.watch({1});
+    for (int pour = 0; pour < 3; ++pour) {
+        player.tap(player.button());
+        player.watch({1.8f});
+    }
+    player.finish();
+}
+
+TEST(Walkthrough, activity_18) {
+    Lifter player(18, "paving");
+    player.tap(player.button());
+    player.press("Right");
+    player.watch({2, 2, 2, 1.8f});
+    player.finish();
+}
+
+TEST(Walkthrough, activity_19) {
+    Lifter player(19, "mowing");
+    player.hold("Right", 2.5f);
+    player.shot("cutter still up");
+    player.tap(player.button());
+    player.press("Right");
+    player.watch({2, 2});
+    player.waitUntil(shown("wayBack"));
+    player.release();
+    EXPECT_FALSE(player.isShown("LevelUp"));
+    player.holdUntil("Left", shown("LevelUp"));
+    player.finish();
+}
+
+}  // namespace
+}  // namespace tt
