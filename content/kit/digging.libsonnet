@@ -37,7 +37,7 @@ local rollIn = 0.5;  // from the contact to the stop
     // The root that Manager drives. `wheels` are the CarController's paths into `children`.
     vehicle(children, wheels):: kit.group('Vehicle', at=[entry[0] - 2, entry[1]], children=children + [
       kit.mark('ExcavatorBody', [-parks[0], 0]) + kit.reports([0.1, 6]),
-    ]) { CarController: wheels { speed: 0.045, isRestricted: true, MinValue: -10, MaxValue: row.stopX(count - 1) } },
+    ]) { CarController: wheels { speed: gap / 90, isRestricted: true, MinValue: -10, MaxValue: row.stopX(count - 1) } },
 
     // `shows` is the picture on its button; `children` follow the button's holder.
     spot(i, shows, button, children):: kit.group('spot%d' % i, at=[row.spotX(i), spotY], children=[
@@ -46,7 +46,7 @@ local rollIn = 0.5;  // from the contact to the stop
           kit.picture('face', 'ui/buttons/orange'),
           kit.picture('socket', 'ui/buttons/socket', [0, 0.01]),
           kit.picture('picture', shows),
-        ]) + kit.tagged('block') + kit.tappable([4.2, 3.6], [-0.9, -0.4]) + kit.pulses,
+        ]) + kit.tagged('block') + kit.tappable([2.4, 2.4]) + kit.pulses,
       ]) + kit.hidden + kit.popsIn(1.1) + { order: kit.order.dragged } + (
         // Nothing is left to drive to, though Manager offers the pedal again.
         if i == count - 1 then { Animation+: { clip+: { events: [{ time: 0, actions: { hide: '/Canvas/pedals' } }] } } } else {}

@@ -120,7 +120,7 @@ local truck(slots, cargo, loaded) =
         effects.puff('puff'),
         pour,
         audio.source('rumble', 'gravel'),
-        kit.group('sign', [kit.picture('post', art('sign')), kit.picture('picture', 'ui/pictures/tip', [0, 1.84])], [8, 3.3]) + behind,
+        kit.group('sign', [kit.picture('post', art('sign')), kit.picture('picture', 'ui/pictures/tip', [0, 1.84])], [0.1, 3.3]) + behind,
       ]) { Animation: { clip: {
         length: tipSeconds,
         tracks: [kit.track('scale', [[pourStarts + 0.3, 0], [tipSeconds, 1.2]], on='rising', ease='outQuad')],
@@ -182,7 +182,7 @@ local truck(slots, cargo, loaded) =
   finish(x):: stretch {
     objects: [
       gate('end', x),
-      kit.picture('flag', prop('finish_flag'), [x + 1, wheelLine(lanes[2]) + 0.6]) + behind,
+      kit.picture('flag', prop('finish_flag'), [stops.end[0] - 3.9, wheelLine(lanes[2]) + 0.6]) + behind,
     ],
   },
 

@@ -10,7 +10,7 @@ local ground = -1.9;
 local reach = 3.6;
 local row = digging.row(ground=ground, gap=3.6, reach=reach, workOnStage=1.4);
 local holeDepth = 0.62;  // the holes lie on the near side of the tracks, and the heaps on the far side
-local heapPlace = [0.75, 0.45];
+local heapPlace = [0.75, 0.55];
 local garden(part) = 'digging/garden/' + part;
 
 // Two scoops to a hole.
@@ -72,7 +72,11 @@ local planting = kit.group('planting', [effects.flash('flash') { hidden: false }
     kit.track('angle', [[setsOff, 0], [arrives, -100 * (from - to)]], on='Vehicle/pickup/' + pickup.path(wheel), ease='linear')
     for wheel in ['wheel_rear', 'wheel_front']
   ]
-  + [kit.track('scale', [[passes(i), 1], [passes(i) + 0.4, 0]], on='spots/spot%d/dug/heap' % i) for i in row.all],
+  + [
+    kit.track('scale', [[passes(i), 1], [passes(i) + 0.4, 0]], on='spots/spot%d/dug/%s' % [i, earth])
+    for i in row.all
+    for earth in ['heap', 'hole']
+  ],
   events=[{ time: 0, actions: { show: 'Vehicle/pickup' } }] + [{ time: passes(i), actions: { show: 'tree%d' % i } } for i in std.reverse(row.all)],
 );
 

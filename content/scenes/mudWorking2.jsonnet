@@ -8,15 +8,15 @@ local waterCart = import 'kit/water_cart.libsonnet';
 
 local ground = -2.5;
 local scale = 0.92;
-local row = digging.row(ground=ground, gap=4.6, reach=4.3, workOnStage=2.8);
+local row = digging.row(ground=ground, gap=6.2, reach=4.3, workOnStage=2.8);
 local garden(part) = 'digging/garden/' + part;
 
 local tractor = fleet.tractor('tractor', mover=false);
 local hitch = tractor.where('hitch');
 local cart = waterCart('cart');
 local lance = kit.group('hall', at=[2.1, 0.95], children=[
-  effects.water('spray', [0.95, 1.7]) + kit.hidden + { angle: -62 }
-  + effects.tuned({ rate: 110, speed: [1.2, 4], direction: [72, 112], life: [0.75, 0.95], size: [0.35, 0.65] }),
+  effects.water('spray', [0.95, 1.7]) + kit.hidden + { angle: -48 }
+  + effects.tuned({ rate: 110, speed: [2, 4.4], direction: [72, 108], life: [0.75, 0.95], size: [0.35, 0.65] }),
   kit.picture('picture', garden('lance')),
 ]) { order: 49 };
 
@@ -40,21 +40,21 @@ local revives(j) = local time = 2.4 + 0.8 * j; [
 local spot(i) =
   local crop = crops[i % 2];
   local plants = std.range(0, std.length(crop.places) - 1);
-  row.spot(i, 'ui/pictures/drop', [1.9, 3.2], [
+  row.spot(i, 'ui/pictures/drop', [2.2, 3.7], [
     kit.group('sprayed', [effects.twinkles('twinkles', [0, row.level + 2]) + kit.hidden]) + kit.hidden + kit.plays(
       digging.workSeconds + 2,
       std.flatMap(flees, [0, 1, 2]) + std.flatMap(revives, plants) + [
         kit.track('shown', [[0, 0], [4, 1], [digging.workSeconds + 2, 0]], on='twinkles'),
       ],
     ),
-    kit.group('bed', at=[0, row.level + 0.4], children=std.flattenArrays([[
+    kit.group('bed', at=[0, row.level + 0.6], children=std.flattenArrays([[
       kit.picture('wilted%d' % j, garden(crop.plant + '_wilted'), [crop.places[j], 0]),
       kit.picture('fresh%d' % j, garden(crop.plant), [crop.places[j], 0]) { scale: 0 },
     ] for j in plants]) + [kit.picture('soil', garden('bed'))] + std.map(bug, [0, 1, 2])) { order: kit.order.behind },
   ]);
 
 row.scene(
-  backdrop=backdrops.farmyard(ground=ground, from=-12, to=row.cameraX(5), road='soil', behind=1.5),
+  backdrop=backdrops.field(ground=ground, from=-12, to=row.cameraX(5), road='dirt', behind=2.2),
   vehicle=row.vehicle(
     [kit.group('train', [cart { at: [hitch[0] - cart.hitch[0], 0] }, tractor, lance], row.stand) { scale: scale }],
     { TyresParent: 'train/tractor/tyres', TyresParent2: 'train/cart/tyres' },

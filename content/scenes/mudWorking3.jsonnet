@@ -49,17 +49,17 @@ local rolls(i, j) =
     for property in [
       { name: 'x', from: fallen(j)[0], to: to[0] },
       { name: 'y', from: fallen(j)[1], to: to[1] },
-      { name: 'angle', from: 0, to: -360 * turns },
+      { name: 'angle', from: 0, to: -360 * turns + 11 * ((3 * i + j) % 5) - 22 },
     ]
   ];
 
-local spot(i) = row.spot(i, 'ui/pictures/apple', [2.2, 1.5], [
+local spot(i) = row.spot(i, 'ui/pictures/apple', [2.4, 0.9], [
   // Manager stops the quivering in mid-swing.
   kit.mark('shaken') + kit.hidden + kit.plays(3, std.flatMap(function(j) rolls(i, j), perTree) + [
     kit.track('angle', [[0, 0]], on='..'),
   ]),
   kit.group('shaking', [
-    effects.leaves('leaves', [0, 2.8]) + effects.onShow + effects.tuned({ loop: true, duration: 0.8, burst: 6, area: [3, 1.6] }),
+    effects.leaves('leaves', [0, 2]) + effects.onShow + effects.tuned({ loop: true, duration: 0.8, burst: 6, area: [3.4, 1], size: [1, 1.4] }),
     audio.source('thud', 'drop'),
   ]) + kit.hidden + kit.plays(digging.workSeconds, std.flatMap(falls, perTree), events=[
     { time: 1 + 1.2 * j, actions: audio.play('thud') }
@@ -105,14 +105,20 @@ local marketTractor = kit.group('marketTractor2', at=[tractorRest[0] + 10, tract
   for i in perTree
 ]) + kit.hidden + kit.box([7.5, 3.2], [-1.8, 1.6]) + { order: kit.order.prop - 70 };
 
+local flowers = kit.group('flowers', [
+  kit.picture('flower%d' % n, 'scenery/plants/' + ['daisy', 'pinks', 'daisy', 'toadstool'][n % 4], [1.7 * n - 15, -5.1 + 0.45 * (2 * n % 5)])
+  for n in std.range(0, 16)
+]) { order: kit.order.ground };
+
 row.scene(
-  backdrop=backdrops.field(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), road='grass', behind=0.7, front=3.2),
+  backdrop=backdrops.farmyard(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), road='grass', behind=0.7, front=3.2),
   camera=camera,
   eye=eye,
   vehicle=row.vehicle([shaker], { TyresParent: 'exit/shaker/backhoe/tyres' }),
   spots=std.map(spot, row.all),
   sound='mixer',
   objects=[
+    flowers,
     kit.group('boxPlace', [box], minus(atEnd(-5, -3.9), boxRest)),
     kit.group('tractorPlace', [marketTractor], minus(atEnd(4.3, -4.8), tractorRest)),
   ],

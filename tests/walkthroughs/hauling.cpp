@@ -84,6 +84,17 @@ TEST(Walkthrough, water_tower_apple) {
     EXPECT_EQ(player.key("Turn"), 27);
 }
 
+TEST(Walkthrough, second_tipping) {
+    Player player("second_tipping");
+    player.start("tests/second_tipping");
+    shovelMud(player);
+    tipLoad(player);
+    player.waitUntil(shown("secondPit/heap"));
+    player.wait(1);
+    player.shot("tipped");
+    player.waitUntil(shown("LevelUp"), 1.1f);
+}
+
 TEST(Walkthrough, market) {
     Player player("market");
     player.start("DumpTruck3");

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "game/common/sound_banks.h"
+#include "game/construction/manager.h"
+#include "support/test_game.h"
+
+namespace tt {
+namespace {
+
+TEST(Driving, LaneButtonsStepBetweenThreeLanes) {
+    constexpr float kEntryY = -1.2f;
+    const struct {
+        void (Manager::*button)();
+        int from, to;
+        float y;
+    } cases[] = {
+        {&Manager::MoveUp, -1, 0, -0.28f},      {&Manager::MoveUp, 0, 1, 0.97f},
+        {&Manager::MoveUp, 1, 1, kEntryY},      {&Manager::MoveDown, 1, 0, -0.19f},
+        {&Manager::MoveDown, 0, -1, -1.52f},    {&Manager::MoveDown, -1, -1, kEntryY},
+        {&Manager::GenralMove, -1, -1, -0.88f}, {&Manager::GenralMove, 0, 0, -1.46f},
+        {&Manager::GenralMove, 1, 1, -0.13f},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        TestGame game("DumpTruck3");
+        game.wait(1);
+        Manager& manager = *Manager::Instance;
+        manager.MoveCounter = expected.from;
+        (manager.*expected.button)();
+        EXPECT_EQ(manager.MoveCounter, expected.to);
+        game.wait(0.6f);
+        EXPECT_NEAR(manager.CurrentTruck->position().y, expected.y, 1e-4f);
+    }
+}
+
+TEST(Driving, PedalsMoveTheTruckAndRunItsEngineWhileHeld) {
+    const struct {
+        const char* pedal;
+        float direction;
+    } cases[] = {{"Forward", 1}, {"Backward", -1}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.pedal);
+        TestGame game("DumpTruck3");
+        const auto x = [] { return Manager::Instance->CurrentTruck->position().x; };
+        game.wait(1);
+        const float start = x();
+
+        game.press(expected.pedal);
+        game.wait(0.3f);
+        EXPECT_TRUE(sounds::Instance->RaceSound->isPlaying());
+        game.release();
+        const float stop = x();
+        EXPECT_GT((stop - start) * expected.direction, 1);
+
+        game.wait(0.5f);
+        EXPECT_EQ(x(), stop);
+        EXPECT_FALSE(sounds::Instance->RaceSound->isPlaying());
+        EXPECT_NEAR(game["Main Camera"].position().x, stop, 1e-3f);
+    }
+}
+
+TEST(Driving, OnlyTheForwardPedalCutsALaneChangeShort) {
+    for (const bool forward : {true, false}) {
+        TestGame game("DumpTruck3");
+        game.wait(1);
+        game.tap("Up");
+        game.tap(forward ? "Forward" : "Backward");
+        game.wait(1);
+        EXPECT_EQ(Manager::Instance->CurrentTruck->position().y < -1, forward);
+    }
+}
+
+}  // namespace
+}  // namespace tt
