@@ -1,5 +1,6 @@
 #include "walkthroughs/garage.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/collider.h"
@@ -115,7 +116,7 @@ public:
             blowDust();
         }
         for (int dent = 0; dent < 4; ++dent) {
-            player_.drag(at("dentMachine"), at("dents/dent" + std::to_string(dent)));
+            player_.drag(at("dentMachine"), nextDent());
             player_.wait(1.8f);
             if (dent == 1) shot("mallet");
         }
@@ -130,10 +131,10 @@ public:
 
     void bucket() {
         blowDust();
-        player_.drag(at("teeth/first/tooth"), at("teeth/gaps/#0"));
+        player_.drag(at("teeth/first/tooth"), at("teeth/gaps/#1"));
         player_.wait(0.6f);
         shot("teeth");
-        player_.drag(at("teeth/second/tooth"), at("teeth/gaps/#1"));
+        player_.drag(at("teeth/second/tooth"), at("teeth/gaps/#0"));
         turnNuts("nut", pressable(at("brush")));
         brush("brush", "masks");
     }
@@ -152,6 +153,11 @@ public:
     void shot(const std::string& step) { player_.shot(name_ + " " + step); }
 
 private:
+    Place nextDent() const {
+        const auto dents = at("dents/*").matches();
+        return **std::find_if(dents.begin(), dents.end(), [](Object* dent) { return dent->get<Collider>().isEnabled(); });
+    }
+
     void clearIntoBin() {
         for (int part = 0; part < 4 && player_.isShown(at("clearing/loose/*")); ++part) {
             player_.press(at("clearing/plucker"));

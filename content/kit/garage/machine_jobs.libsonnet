@@ -188,14 +188,16 @@ local track =
         piece(sheet, 'switch', parts.onBench) { name: 'switch22' } + parts.tappable([1.8, 2]) + {
           children: [kit.mark('' + i) for i in [0, 1, 2]] + [kit.picture('hint', parts.grime('ring')) + kit.pulses],
         },
-        parts.slot('belt', sheet.part.belt, 'color', [5, 2], '#ffffff60') + kit.hidden + {
-          Contact: { rules: [{ tag: 'tracks', actions: [parts.enable('ScaleHelper2', 'beltRest/belt'), { show: 'pin' }] }] },
-        },
+        parts.slot('belt', sheet.part.belt, 'color', [5, 2], '#ffffff60') + kit.hidden,
         kit.group('beltRest', [
           piece(sheet, 'belt', [16, -1.34]) + kit.tagged('tracks') + parts.draggable([7.6, 4.4]) + {
             scale: 0.28,
             order: 4,
             ScaleHelper2: { enabled: false, FinalScale: 1, time: 1, easeType: 'smooth' },
+            // It grows to its true size as it settles on the wheels.
+            children: [kit.area('middle', [1, 1]) {
+              Contact: { rules: [{ tag: 'color', actions: [parts.enable('ScaleHelper2', '..'), { show: 'fitting/pin' }] }] },
+            }],
           },
         ], [-6.1, 0.5]),
         parts.slot('pin', sheet.part.pin { at: wheel.at }, 'money', [0.8, 0.8], '#3b2a4a90') + kit.hidden + {

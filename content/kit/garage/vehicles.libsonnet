@@ -59,7 +59,7 @@ local work(vehicle, visitor) =
     }) + kit.hidden,
     spotGroup('foam', visitor, function(i) target('sponge', 'foam' + i % 2) { scale: 0.95, angle: [0, 14, -12][i % 3] }) { order: 3 },
     spotGroup('water', visitor, function(i) target('water', 'water') { scale: 0.75 }) { order: 2, hidden: true },
-    kit.group('TyreDust', parts.each(hubs, function(i, hub) parts.patch('wheel' + i, 'wheel_mud', hub.at) { scale: hub.radius * 1.45 })),
+    kit.group('TyreDust', parts.each(hubs, function(i, hub) parts.patch('wheel' + i, 'wheel_mud', hub.at) { scale: hub.radius * 1.2 })),
     spotGroup('mud', visitor, function(i) kit.picture('', parts.grime('mud' + i % 3)) { scale: [[0.7, -0.75][i % 2], 0.72] }) { order: 1 },
   ]) { order: 50, hidden: true };
 
