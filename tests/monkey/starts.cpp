@@ -26,7 +26,7 @@ std::vector<Keys> tasksOf(const std::string& scene) {
         {"DumpTruck2", {{{"Turn", 5}}, {{"Turn", 27}, {"Turn2", 1}}}},
         {"DumpTruck3", eachValue("Turn2", 1)},
         {"PetrolFilling", eachValue("PetrolNumber", 1)},
-        {"RepairingLevel", eachValue("TruckNumber", 5)},
+        {"RepairingLevel", eachValue("DriverNumber", 1)},
         {"TruckAssembling", eachValue("TruckNumber", 17)},
         {"WashingLevel", garageVisits()},
         {"mudWorking", eachValue("Turn2", 1)},

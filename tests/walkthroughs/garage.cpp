@@ -155,7 +155,8 @@ public:
 private:
     Place nextDent() const {
         const auto dents = at("dents/*").matches();
-        return **std::find_if(dents.begin(), dents.end(), [](Object* dent) { return dent->get<Collider>().isEnabled(); });
+        return **std::find_if(dents.begin(), dents.end(),
+                              [](Object* dent) { return dent->get<Collider>().isEnabled(); });
     }
 
     void clearIntoBin() {
@@ -268,8 +269,9 @@ void mend(Player& player, const std::string& job) {
     player.waitUntil(gone("Bench"));
 }
 
-void scanAndMend(Player& player, int first, int second) {
+void scan(Player& player, int first, int second) {
     player.press("Scanner");
+    player.moveTo({player.pointOf("Scanner").x, 60});
     for (const int number : {first, second}) {
         const Place fault = circle(number);
         // By way of the ceiling, so as to find no other fault first.
@@ -282,6 +284,10 @@ void scanAndMend(Player& player, int first, int second) {
     player.release();
     player.wait(1.5f);
     player.shot("faults");
+}
+
+void scanAndMend(Player& player, int first, int second) {
+    scan(player, first, second);
     for (const int number : {first, second}) {
         player.tap(circle(number));
         mend(player, openJob(player));

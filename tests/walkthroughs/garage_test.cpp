@@ -53,29 +53,132 @@ TEST(Walkthrough, garage_tyre_job_stays_in_the_apple_story) {
     // W EXPECT_EQ(player.key("Turn"), 23);
 }
 
-void repairInFreeGarage(int vehicle, int second = 2) {
-    Player player("garage_" + std::to_string(vehicle));
-    player.start("WashingLevel", {{"TruckNumber", vehicle}, {"Turn", 10}});
-    scanAndMend(player, 1, second);
+void pick(Player& player, const std::string& vehicle) {
+    player.tap("picker/" + vehicle);
+}
+
+void mendInFreeGarage(Player& player, const std::string& vehicle) {
+    player.start("RepairingLevel");
+    pick(player, vehicle);
+    scanAndMend(player);
+}
+
+// A scan finds two faults, so a vehicle with three comes a second time.
+void comeAgainForTheThird(Player& player, const std::string& vehicle) {
+    player.tap("bay/done");
+    washUpToPolish(player);
+    player.tap("decoration/reset");
+    pick(player, vehicle);
+    scanAndMend(player, 3, 2);
 }
 
 TEST(Walkthrough, garage_0) {
-    repairInFreeGarage(0);
+    Player player("garage_0");
+    mendInFreeGarage(player, "dumpTruck");
+    for (const std::string panel : {"bed", "steel"}) {
+        player.tap("extras/" + panel);
+        mend(player, panel);
+    }
 }
+
 TEST(Walkthrough, garage_1) {
-    repairInFreeGarage(1);
+    Player player("garage_1");
+    mendInFreeGarage(player, "excavator");
+    // Neither of its jobs hands a circle back.
+    player.tap("bay/done");
+    player.waitUntil(pressable("blor"));
 }
+
 TEST(Walkthrough, garage_2) {
-    repairInFreeGarage(2, 3);
+    Player player("garage_2");
+    mendInFreeGarage(player, "tractor");
+    comeAgainForTheThird(player, "tractor");
 }
+
 TEST(Walkthrough, garage_3) {
-    repairInFreeGarage(3);
+    Player player("garage_3");
+    mendInFreeGarage(player, "harvester");
 }
+
 TEST(Walkthrough, garage_4) {
-    repairInFreeGarage(4);
+    Player player("garage_4");
+    mendInFreeGarage(player, "pickup");
+    comeAgainForTheThird(player, "pickup");
 }
+
 TEST(Walkthrough, garage_5) {
-    repairInFreeGarage(5);
+    Player player("garage_5");
+    mendInFreeGarage(player, "backhoe");
+}
+
+TEST(Walkthrough, garage_race) {
+    Player player("garage_race");
+    player.start("RepairingLevel", {{"DriverNumber", 3}});
+    player.wait(0.5f);
+    player.shot("six vehicles");
+    pick(player, "dumpTruck");
+    scan(player);
+    player.tap("bay/done");
+    washUpToPolish(player);
+
+    for (const char* sticker : {"0", "1", "2", "3", "4"}) {
+        player.tap("decoration/stickers/" + std::string(sticker));
+        EXPECT_TRUE(player.isShown("dumpTruck/rig/stickers/" + std::string(sticker)));
+    }
+    player.wait(2);
+    player.shot("stickers");
+
+    player.tap("decoration/race");
+    player.wait(2);
+    player.shot("at the start");
+    EXPECT_TRUE(player.isShown("seat/fox"));
+    EXPECT_TRUE(player.canPress("/Canvas/Home"));
+    player.press("pedals/Forward");
+    player.wait(1.6f);
+    player.shot("crates fly");
+    player.waitUntil(gone("ramp2/start/leap"));
+    EXPECT_EQ(player.count("hurdle0/*"), 0);
+    player.wait(0.7f);
+    player.shot("the leap");
+    player.waitUntil(gone("pedals"));
+    player.release();
+    player.wait(1);
+    player.shot("finish");
+    player.waitUntil(shown("LevelUp"));
+    player.wait(2);
+    player.shot("level up");
+    player.tap("LevelUp/Next");
+    player.waitUntil(pressable("picker/*"));
+}
+
+TEST(Walkthrough, garage_paint_shop) {
+    Player player("garage_paint_shop");
+    player.start("RepairingLevel");
+    pick(player, "tractor");
+    scan(player);
+    player.tap("extras/paint");
+    player.shot("three colours");
+    for (const char* colour : {"colours/0", "colours/2"}) {
+        player.tap(colour);
+        player.rub("rest/brush", "car/masks", 0.6f);
+        player.shot("half painted");
+    }
+    player.rub("rest/brush", "car/masks", 6);
+    player.shot("painted");
+    player.tap("painted");
+    player.waitUntil(pressable("jack/slot/button"));
+    player.shot("flat tyre");
+    player.tap("jack/slot/button");
+    player.tap("wrench/slot/button");
+    player.waitUntil(pressable("spare"));
+    player.shot("on the jack");
+    player.drag("spare", "hub");
+    player.tap("petrol/slot/button");
+    player.press("Petrol");
+    player.wait(4);
+    player.shot("petrol");
+    player.waitUntil(shown("LevelUp"));
+    player.release();
 }
 
 }  // namespace

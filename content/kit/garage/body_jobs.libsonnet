@@ -83,10 +83,16 @@ local dents =
                       kit.track('angle', [[0, 0], [0.15, -30], [0.25, 35], [0.5, 0]], on='../mallet'),
                       kit.track('scale', [[0, 0], [0.22, 0], [0.3, 1], [0.5, 0]]),
                     ]);
+  // The harvester's door is red, and the pickup's blue.
+  local inItsColour(name, sprite) = kit.group(name, [
+    kit.picture('red', sprite + '_red'),
+    kit.picture('blue', sprite + '_blue') + kit.hidden,
+  ]) + parts.cues([parts.whenShown('/Garage/Bay/pickup', [{ hide: 'red' }, { show: 'blue' }])]);
+  local door = inItsColour('door', 'garage/door/door');
   {
-    icon: kit.group('door', [piece(sheet, 'door'), piece(sheet, 'dent', [-0.2, -1.2]) { scale: 2 }]) { scale: 0.135, at: [0.03, 0.03] },
+    icon: kit.group('dents', [door, piece(sheet, 'dent', [-0.2, -1.2]) { scale: 2 }]) { scale: 0.135, at: [0.03, 0.03] },
     steps: [
-      piece(sheet, 'door'),
+      door,
       piece(sheet, 'scuffs') + parts.rubsOff,
       piece(sheet, 'handle'),
       parts.masks(parts.grid([7, 7, 7, 7], -3, -2.96, 2.5, 0.44), 1.32),
@@ -97,14 +103,14 @@ local dents =
       parts.dust([[-1.7, 1.45], [0.2, 1.35]]),
       kit.group('dentMachine', [hammering, kit.picture('mallet', parts.tool('mallet'))], parts.offStage)
       + parts.draggable([1.5, 1.7]) + parts.swellsLater() + parts.comesTo([4.47, -2]),
-      parts.brush(parts.tool('brush_red'), 'BrushCollider5', [9, -2.13]),
+      parts.brush(null, 'BrushCollider5', [9, -2.13]) { children+: [inItsColour('paint', parts.tool('brush'))] },
     ],
     cues: [
       // The pickup's pliers and blower belong to its tyre job.
       parts.whenShown('/Garage/Bay/pickup', [{ hide: ['clearing', 'TyreDust (1)'] }] + parts.bring('dentMachine')),
     ],
     hints: parts.clearingHints + [parts.blowingHint, hints.drag('dentMachine', 'dents/*'), brushingHint],
-    mended: [piece(sheet, 'door'), piece(sheet, 'handle')],
+    mended: [door, piece(sheet, 'handle')],
     dentSprite: sheet.part.smooth.sprite,
   };
 

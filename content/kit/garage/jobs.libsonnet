@@ -35,7 +35,7 @@ local place(name) = kit.group(name, [
   kit.group('job', all[name].steps) + kit.hidden + parts.cues(std.get(all[name], 'cues', [])),
   kit.group('mended', all[name].mended + [
     effects.twinkles('gleam', [-0.5, -0.4], [5.5, 4]) + effects.tuned({ rate: 16 }),
-    kit.picture('tick', parts.tool('mended'), parts.onBench) + kit.popsIn(2.6),
+    kit.picture('star', 'ui/prize/star', parts.onBench) + kit.popsIn(0.95),
   ]) + kit.hidden,
 ]) + parts.cues([
   parts.whenShown('job', [{ show: 'Bench' }, { hide: bay }]),

@@ -89,7 +89,8 @@ local list(x) = if std.isArray(x) then x else [x];
   blowingHint: hints.rub('TyreBrush22', 'TyreDust (1)/*'),
   dust(places): kit.group('TyreDust (1)', parts.each(places, function(i, at) parts.patch('dust' + i, 'dust', at))) { order: 6 },
 
-  brush(sprite, colliderName, at=parts.offStage): kit.picture('brush', sprite, at) + parts.draggable([1.8, 1.7]) + {
+  brush(sprite, colliderName, at=parts.offStage): kit.mark('brush', at) + parts.draggable([1.8, 1.7]) + {
+    [if sprite != null then 'SpriteRenderer']: { sprite: sprite },
     children: [parts.workingEnd(colliderName, [1.1, 1.1], [-0.2, -0.2])],
   },
   // Rows of places that fill the box from `left`, `bottom` to `right`, `top`.

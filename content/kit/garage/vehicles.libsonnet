@@ -80,6 +80,17 @@ local faults(vehicle, visitor, jobs) = kit.group('faults', [
   kit.mark('innards', [(vehicle.bounds.left + vehicle.bounds.right) / 2, 1.5]) { order: 245, scale: [1.1, 0.95] } + xray('garage/xray/innards'),
 ]) { order: 55 };
 
+local lively = {
+  local ground = floor / rootScale,
+  scale: garageScale / rootScale,
+  Breathing: { enabled: false, amount: 0.1 },
+  // The leap from the race's ramp.
+  Animation: { clip: { length: 2, tracks: [
+    kit.track('y', [[0, ground], [0.3, ground + 1], [1.1, ground + 14], [1.9, ground]]),
+    kit.track('angle', [[0, 0], [0.5, 22], [1.5, -10], [2, 0]]),
+  ] } },
+};
+
 local place(vehicle, jobs) =
   local visitor = visitors[vehicle.key];
   local centre = (vehicle.bounds.left + vehicle.bounds.right) / 2;
@@ -100,10 +111,11 @@ local place(vehicle, jobs) =
       ]) { order: 49 },
     ],
   );
-  kit.group(vehicle.key, [rig { scale: garageScale / rootScale, Breathing: { enabled: false, amount: 0.1 } }, kit.mark('noTyres')]) + {
+  kit.group(vehicle.key, [rig + lively, kit.mark('noTyres')]) + {
     scale: rootScale,
     hidden: true,
-    rig:: rig,
+    eyes:: rig.path('eyes'),
+    seat:: rig.path('seat'),
     arm:: rig.path(visitor.arm),
     // For the race. The wheels turn by themselves.
     tag: 'money',

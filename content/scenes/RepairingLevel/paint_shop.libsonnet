@@ -1,0 +1,169 @@
+// A little car comes for new paint, a new tyre and petrol. These steps want other things in the repair
+// controller's tool slots than the jobs do, so the shop has a controller of its own.
+local audio = import 'kit/audio.libsonnet';
+local effects = import 'kit/effects.libsonnet';
+local fleet = import 'kit/fleet.libsonnet';
+local parts = import 'kit/garage/parts.libsonnet';
+local vehicles = import 'kit/garage/vehicles.libsonnet';
+local hints = import 'kit/hints.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+
+local colours = ['blue', 'yellow', 'green'];
+local carScale = 1.75, floor = vehicles.floor;
+local rear = fleet.byName.car.wheels[0];
+local hub = [carScale * rear.at[0], floor + carScale * rear.at[1]];
+
+local path(name) = '/PaintShop/' + name;
+local shop(handler) = { call: 'RepairManager.' + handler, on: '/PaintShop' };
+local service(id) = 'garage/service/' + id;
+local panel(colour, id) = 'fleet/car_%s/%s' % [colour, id];
+local wetPaint(name, sprite) = kit.picture(name, sprite) { SpriteRenderer+: { mask: 'outside', maskedBy: path('yard/car/masks') } };
+local spins = kit.tagged('Tyre') + { Rotate: { enabled: false, speed: -4 } };
+local scuff(i, at) = kit.group('scuff' + i, [kit.mark('0'), kit.mark('1'), kit.picture('mud', parts.grime('mud' + i)) { scale: 0.5 }], at);
+
+local car = fleet.car('car', [0, floor], mover=false, without=['luggage'], children=[
+  parts.masks(parts.grid([4, 5, 5], -1.55, 0.25, 1.75, 2.1), 1.12) {
+    children: [mask { CircleCollider+: { enabled: false } } for mask in super.children],
+  },
+], parts={
+  cab: { children: [kit.group('roofs', [wetPaint(colour, panel(colour, 'cab')) + kit.hidden for colour in colours])] },
+  body: { children: [
+    kit.group('scuffs', std.mapWithIndex(scuff, [[-1.2, 0.15], [-0.4, 0.05], [1.2, 0.2]])),
+    wetPaint('paint', 'fleet/car/body'),
+  ] },
+  wheel_front: spins,
+  wheel_rear: spins { children: [
+    kit.group('nuts', [
+      kit.picture('nut', parts.tool('nut')) + kit.box([1, 1]) + kit.closed + {
+        scale: 0.3,
+        children: [kit.picture('hint', parts.grime('ring')) { scale: 2.2, hidden: true }],
+      },
+    ]) + kit.tagged('NutParent'),
+  ] },
+}) {
+  local wheel = self.path('wheel_rear'),
+  scale: carScale,
+  Animation: { clips: {
+    lift: { length: 0.6, tracks: [kit.track('y', [[0, floor], [0.6, floor + 0.3]])] },
+    lower: { length: 0.6, tracks: [kit.track('y', [[0, floor + 0.3], [0.6, floor]], ease='outBounce')] },
+    shed: { length: 1.5, tracks: [
+      kit.track('x', [[0, rear.at[0]], [1.5, -5]], on=wheel, ease='inQuad'),
+      kit.track('angle', [[0, 0], [1.5, 600]], on=wheel, ease='inQuad'),
+    ], events: [{ time: 1.5, actions: { hide: wheel } }] },
+  } },
+  children+: [kit.picture('fitted', rear.sprite, rear.at) { order: 45, hidden: true } + audio.onShow('place')],
+};
+local inCar(id, rest='') = path('yard/car/' + car.path(id) + rest);
+local carDoes(clip) = { call: 'Animation.playClip', on: path('yard/car'), with: clip };
+
+local brush = kit.group('brush', [parts.workingEnd('BrushCollider6', [1.2, 1.2], [-0.2, -0.2])] + [
+  kit.picture(colour, parts.tool('brush_' + colour)) + kit.hidden
+  for colour in colours
+], [-5, 0]) + kit.draggable([1.8, 1.8]) + kit.closed + { Drag+: { isStop: true } };
+
+local spare = kit.picture('spare', rear.sprite, [-4.6, floor + 0.62]) + kit.draggable([0.9, 0.9]) + kit.closed + kit.hidden + kit.pulses + {
+  scale: carScale,
+  Contact: { rules: [{ name: 'hub', actions: [
+    { hide: ['.', 'jack'] },
+    { show: [path('yard/car/fitted'), path('Canvas/steps/petrol/slot/button')] },
+    carDoes('lower'),
+    effects.play('stars'),
+  ] }] },
+};
+
+local cart = kit.group('cart', [
+  kit.picture('hose', service('hose'), [0.78, 1.9]) {
+    order: 60,
+    Animator: { enabled: false, initial: 'throb', states: { throb: { length: 0.4, loop: true, tracks: [kit.track('scaleY', [[0, 1], [0.2, 1.08], [0.4, 1]])] } } },
+  },
+  kit.picture('pump', service('cart')) { order: 61 },
+  kit.picture('needle', service('needle'), [0, 2.46]) { order: 62, angle: 80, RotateHelper: { enabled: false, FinalScale: [0, 0, -80], time: 8.1 } },
+], [-6, 0]) + { MoveHelperGen: { enabled: false, time: 1.2 } };
+
+local only(colour, paths) = [{ hide: paths + '*' }, { show: paths + colour }];
+local colourButton(i, colour) = ui.actionButton(
+  '' + i,
+  ui.image('picture', parts.tool('brush_' + colour), scale=0.5),
+  [shop('SelectColor')] + only(colour, inCar('cab', '/roofs/')) + [{ hide: [path('rest/brush/' + c) for c in colours] }, { show: path('rest/brush/' + colour) }],
+  [545, 250 - 160 * i],
+  colour=colour,
+  size=140,
+);
+
+// The controller slides these by world units. Each button shows when its turn has come.
+local step(name, y, picture, click) = kit.group(name, [
+  kit.group('slot', [
+    ui.image('socket', 'ui/panels/slot'),
+    kit.group('waiting', [picture]) { Group: { alpha: 0.35 } },
+    ui.actionButton('button', picture, [{ hide: '.' }] + click, [0, 0]) + kit.hidden + kit.pulses,
+  ]) { scale: 0.01 },
+], [3, y]);
+local stepButton(name) = path('Canvas/steps/%s/slot/button' % name);
+
+local controls = ui.canvas([
+  kit.group('colours', std.mapWithIndex(colourButton, colours)),
+  ui.button('painted', 'tick', shop('StartTyreWorking'), [545, -250], 'green', 150) + kit.hidden,
+  kit.group('steps', [
+    step('jack', 2.3, ui.image('picture', service('jack'), [12, -36], 0.75), [{ show: [path('jack'), stepButton('wrench')] }, carDoes('lift')]),
+    step('wrench', 0.6, ui.image('picture', 'ui/pictures/wrench'), [carDoes('shed'), audio.play('/SoundManager/wrenchSound')]),
+    step('petrol', -1.1, ui.image('picture', 'ui/pictures/fuel'), [parts.enable('MoveHelperGen', path('bay/cart')), { hide: path('Canvas/steps') }]),
+  ], [545, 0]) { scale: 100 },
+  ui.actionButton('Petrol', 'fuel', press=shop('startPetrol'), release=shop('stopPetrol'), colour='red') + kit.hidden + kit.pulses,
+  ui.progressBar('gauge', goal='fuel') + kit.hidden,
+  ui.levelUp(shop('Home'), shop('Replay'), shop('NextLevel')),
+]);
+
+{
+  object: kit.group('PaintShop', [
+    kit.group('yard', [car]),
+    kit.group('rest', [brush], [-4.9, -0.9]),
+    kit.picture('jack', service('jack'), [-0.15, floor - 0.05]) { order: -5, hidden: true, scale: 0.9 } + audio.onShow('clank'),
+    kit.area('hub', [1, 1], hub),
+    spare,
+    kit.group('bay', [cart], [-4.96, floor]),
+    effects.bubbles('flowing', [-1.8, -0.9]) + kit.hidden + audio.onShow('fuel_pump', loop=true),
+    effects.stars('stars', hub),
+    effects.stars('PartEffect'),
+    effects.celebration('FullScreenParti'),
+    controls,
+  ]) + {
+    hidden: true,
+    RepairManager: {
+      Tools: [null, null, 'rest/brush', 'spare'],
+      StatusSlider: parts.repairBar,
+      PartEffect: 'PartEffect',
+      FullScreenParti: 'FullScreenParti',
+      Colors: [panel(colour, 'body') for colour in colours],
+      funnyItems: [inCar('body', '/paint')],
+      masks: 'yard/car/masks/*',
+      DentParent: inCar('body', '/scuffs'),
+      ColorGrid: 'Canvas/colours',
+      ColorDoneButton: 'Canvas/painted',
+      CurrentCar: 'yard/car',
+      newTyre: 'spare',
+      brokenTyre: [service('flat') for vehicle in vehicles.all],
+      Buttons: ['Canvas/colours/*', 'Canvas/steps/*'],
+      PetrolMachine: 'bay/cart',
+      PetrolPip: 'bay/cart/hose',
+      Needle: 'bay/cart/needle',
+      PetrolButton: 'Canvas/Petrol',
+      petrolCircle: 'flowing',
+      slider2: 'Canvas/gauge',
+      LevelUP: 'Canvas/LevelUp',
+    },
+  } + parts.cues([
+    parts.whenGone('Canvas/colours', { hide: 'rest' }),
+    parts.whenGone('Canvas/colours', { show: stepButton('jack') }, delay=6),
+    parts.whenGone(inCar('wheel_rear'), { show: 'spare' }),
+    parts.whenGone('Canvas/steps', { show: 'Canvas/Petrol' }, delay=1.2),
+    parts.whenShown('Canvas/LevelUp', { hide: 'flowing' }),
+  ]),
+
+  hints: [
+    hints.rub(path('rest/brush'), path('yard/car/masks/*')),
+    hints.tap([path('Canvas/painted'), path('Canvas/colours/*')] + std.map(stepButton, ['jack', 'wrench', 'petrol'])),
+    hints.drag(path('spare'), path('hub')),
+    hints.hold(path('Canvas/Petrol')),
+  ],
+}
