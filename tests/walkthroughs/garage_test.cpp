@@ -27,8 +27,8 @@ TEST(Walkthrough, garage_washes) {
         player.start("WashingLevel", visit.keys);
         washUpToPolish(player, vehicle % 2 ? Rinse::Roller : Rinse::Blower);
         dryWithTowel(player);
-        // W player.waitForScene(visit.next);
-        // W for (const auto& [key, value] : visit.after) EXPECT_EQ(player.key(key), value) << key;
+        player.waitForScene(visit.next);
+        for (const auto& [key, value] : visit.after) EXPECT_EQ(player.key(key), value) << key;
     }
 }
 
@@ -36,8 +36,8 @@ TEST(Walkthrough, garage_air) {
     Player player("garage_air");
     player.start("WashingLevel", {{"TruckNumber", 3}, {"Turn", 12}});
     playGarage(player);
-    // W player.waitForScene("tractorWorking");
-    // W EXPECT_EQ(player.key("Turn"), 13);
+    player.waitForScene("tractorWorking");
+    EXPECT_EQ(player.key("Turn"), 13);
 }
 
 // The pump of the pickup's tyre job must not take the air visit's story step.
@@ -49,8 +49,8 @@ TEST(Walkthrough, garage_tyre_job_stays_in_the_apple_story) {
     player.tap("bay/done");
     washUpToPolish(player);
     dryWithTowel(player);
-    // W player.waitForScene("tractorWorking");
-    // W EXPECT_EQ(player.key("Turn"), 23);
+    player.waitForScene("tractorWorking");
+    EXPECT_EQ(player.key("Turn"), 23);
 }
 
 void pick(Player& player, const std::string& vehicle) {

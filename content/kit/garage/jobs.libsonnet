@@ -28,7 +28,8 @@ local bench = kit.group('Bench', [
   for vehicle in vehicles.all
 ]);
 
-local bay = vehicles.each('rig/faults') + ['/Garage/Canvas/bay'];
+// What the bench covers.
+local bay = vehicles.each('rig/faults') + ['/Garage/Canvas/bay', '/Backdrop'];
 local bars = [parts.washBar, parts.repairBar];
 
 local place(name) = kit.group(name, [

@@ -17,17 +17,20 @@ local hub = [carScale * rear.at[0], floor + carScale * rear.at[1]];
 local path(name) = '/PaintShop/' + name;
 local shop(handler) = { call: 'RepairManager.' + handler, on: '/PaintShop' };
 local service(id) = 'garage/service/' + id;
-local panel(colour, id) = 'fleet/car_%s/%s' % [colour, id];
+local panel(colour, id) = fleet.byName[colour + 'Car'].sheet.part[id];
 local wetPaint(name, sprite) = kit.picture(name, sprite) { SpriteRenderer+: { mask: 'outside', maskedBy: path('yard/car/masks') } };
+local roof(colour) =
+  local new = panel(colour, 'cab'), old = fleet.byName.car.sheet.part.cab;
+  wetPaint(colour, new.sprite) { at: [new.at[axis] - old.at[axis] for axis in [0, 1]], hidden: true };
 local spins = kit.tagged('Tyre') + { Rotate: { enabled: false, speed: -4 } };
 local scuff(i, at) = kit.group('scuff' + i, [kit.mark('0'), kit.mark('1'), kit.picture('mud', parts.grime('mud' + i)) { scale: 0.5 }], at);
 
 local car = fleet.car('car', [0, floor], mover=false, without=['luggage'], children=[
-  parts.masks(parts.grid([4, 5, 5], -1.55, 0.25, 1.75, 2.1), 1.12) {
+  parts.masks(parts.grid([4, 5, 5], -1.55, 0.25, 1.75, 2.25), 1.18) {
     children: [mask { CircleCollider+: { enabled: false } } for mask in super.children],
   },
 ], parts={
-  cab: { children: [kit.group('roofs', [wetPaint(colour, panel(colour, 'cab')) + kit.hidden for colour in colours])] },
+  cab: { children: [kit.group('roofs', std.map(roof, colours))] },
   body: { children: [
     kit.group('scuffs', std.mapWithIndex(scuff, [[-1.2, 0.15], [-0.4, 0.05], [1.2, 0.2]])),
     wetPaint('paint', 'fleet/car/body'),
@@ -134,7 +137,7 @@ local controls = ui.canvas([
       StatusSlider: parts.repairBar,
       PartEffect: 'PartEffect',
       FullScreenParti: 'FullScreenParti',
-      Colors: [panel(colour, 'body') for colour in colours],
+      Colors: [panel(colour, 'body').sprite for colour in colours],
       funnyItems: [inCar('body', '/paint')],
       masks: 'yard/car/masks/*',
       DentParent: inCar('body', '/scuffs'),
