@@ -16,11 +16,12 @@ local choice(name, x, colour, view, parts, sign, action) =
   };
 
 {
+  exitDialog(name, quit, stay): ui.dialog(name, size=[860, 480], children=[
+    choice('Quit', -190, 'red', 'night', asleep, 'door', quit),
+    choice('Stay', 190, 'green', 'meadow', {}, 'play', stay),
+  ]),
   exitCanvas: ui.canvas(name='ExitCanvas', children=[
-    ui.dialog('ExitDialog', size=[860, 480], children=[
-      choice('Quit', -190, 'red', 'night', asleep, 'door', 'ExitCanvas.Exit1'),
-      choice('Stay', 190, 'green', 'meadow', {}, 'play', { hide: 'ExitDialog' }),
-    ]),
+    $.exitDialog('ExitDialog', 'ExitCanvas.Exit1', { hide: 'ExitDialog' }),
   ]) { order: 1000, ExitCanvas: {} },
 
   leaving(name, after): kit.group(name, [effects.closing('closing')]) {

@@ -18,5 +18,6 @@ void registerGarage(Registry& registry);
 void registerActivities(Registry& registry);
 void registerField(Registry& registry);
 void registerPetrol(Registry& registry);
+void registerRace(Registry& registry);
 
 }  // namespace tt

@@ -5,13 +5,18 @@
 #include "engine/scene/world.h"
 #include "engine/services.h"
 #include "game/shell/exit_canvas.h"
-#include "game/shell/menu.h"
 #include "game/smalllevels/race/progress.h"
 
 namespace tt {
 namespace {
 
 constexpr Vec3 kOnStage{0}, kOffStage{1700, 0, 0};
+
+int pressedButtonNumber() {
+    const Ref<Object> button = input().selected();
+    if (const auto number = button->number()) return *number;
+    throw SceneError(button->path() + " is not named by a number");
+}
 
 }  // namespace
 

@@ -1,0 +1,47 @@
+// The six tracks, by level: the sheets they are painted from, their hills, what stands beside them and who
+// else is racing. The first is gentle enough to win with the gas held down.
+[
+  {
+    art: 'meadow',
+    hills: ['swell', 'rolling', 'rest', 'hill', 'ripples', 'hop', 'valley', 'swell', 'steps', 'rest', 'hop', 'rolling'],
+    roadside: ['apple_tree', 'flowers', 'sheep', 'poplar', 'bush', 'flowers', 'windmill', 'apple_tree', 'bush'],
+    rivals: ['blueCar', 'tractor', 'pickup', 'yellowCar', 'oilTanker', 'harvester'],
+    colours: { sky: '#62bdf4', ground: '#b97a47' },
+  },
+  {
+    art: 'desert',
+    hills: ['swell', 'camel', 'ripples', 'hill', 'hop', 'camel', 'valley', 'rest', 'leap', 'rolling'],
+    roadside: ['cactus', 'round_cactus', 'rock', 'camel', 'cactus', 'round_cactus', 'palm'],
+    rivals: ['greenCar', 'dumpTruck', 'oilTanker', 'blueCar', 'bulldozer', 'mixer'],
+    colours: { sky: '#6cc8ee', ground: '#dc8250' },
+  },
+  {
+    art: 'snow',
+    hills: ['rolling', 'slide', 'ripples', 'steps', 'hop', 'mountain', 'swell', 'valley', 'leap'],
+    roadside: ['fir', 'snowman', 'fir', 'penguin', 'igloo', 'penguin', 'fir'],
+    rivals: ['yellowCar', 'towTruck', 'fireEngine', 'greenCar', 'tractor', 'pickup'],
+    colours: { sky: '#7fb4ee', ground: '#7f93c9' },
+  },
+  {
+    art: 'autumn',
+    hills: ['ripples', 'steps', 'hop', 'hop', 'valley', 'camel', 'ripples', 'mountain', 'rolling', 'leap'],
+    roadside: ['red_tree', 'toadstools', 'gold_tree', 'pumpkin', 'cottage', 'gold_tree', 'pumpkin'],
+    rivals: ['blueCar', 'harvester', 'tractor', 'greenCar', 'garbageTruck', 'backhoe'],
+    colours: { sky: '#8cc6ee', ground: '#a06240' },
+  },
+  {
+    art: 'seaside',
+    hills: ['swell', 'leap', 'rolling', 'hop', 'slide', 'ripples', 'leap', 'camel', 'valley', 'hop'],
+    roadside: ['palm', 'parasol', 'sandcastle', 'palm', 'lighthouse', 'parasol', 'palm'],
+    rivals: ['yellowCar', 'fireEngine', 'pickup', 'blueCar', 'crane', 'roller'],
+    colours: { sky: '#4fbff2', ground: '#dfae70' },
+  },
+  {
+    art: 'meadow',
+    isNight: true,
+    hills: ['hill', 'camel', 'leap', 'mountain', 'ripples', 'hop', 'slide', 'valley', 'leap', 'steps'],
+    roadside: ['lamp', 'cottage', 'poplar', 'lamp', 'sheep', 'apple_tree', 'toadstools'],
+    rivals: ['greenCar', 'garbageTruck', 'towTruck', 'yellowCar', 'fireEngine', 'mixer'],
+    colours: { sky: '#171450', ground: '#6b4f5a' },
+  },
+]

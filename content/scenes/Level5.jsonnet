@@ -1,0 +1,1 @@
+(import 'kit/race/level.libsonnet')(5)
