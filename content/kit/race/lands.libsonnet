@@ -1,6 +1,8 @@
 // The six tracks, by level: the sheets they are painted from, their hills, what stands beside them and who
 // else is racing. The first is gentle enough to win with the gas held down.
-[
+local byDay = { isNight: false, light: '#ffffff' };
+
+std.map(function(land) byDay + land, [
   {
     art: 'meadow',
     hills: ['swell', 'rolling', 'rest', 'hill', 'ripples', 'hop', 'valley', 'swell', 'steps', 'rest', 'hop', 'rolling'],
@@ -39,9 +41,10 @@
   {
     art: 'meadow',
     isNight: true,
+    light: '#a8aee6',
     hills: ['hill', 'camel', 'leap', 'mountain', 'ripples', 'hop', 'slide', 'valley', 'leap', 'steps'],
     roadside: ['lamp', 'cottage', 'poplar', 'lamp', 'sheep', 'apple_tree', 'toadstools'],
     rivals: ['greenCar', 'garbageTruck', 'towTruck', 'yellowCar', 'fireEngine', 'mixer'],
     colours: { sky: '#171450', ground: '#6b4f5a' },
   },
-]
+])

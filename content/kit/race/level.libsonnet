@@ -7,12 +7,12 @@ local lands = import 'lands.libsonnet';
 local trackOf = import 'track.libsonnet';
 local trucks = import 'trucks.libsonnet';
 
-local dayLands = [land.art for land in lands if !std.objectHas(land, 'isNight')];
+local dayLands = [land.art for land in lands if !land.isNight];
 local skyGuests = ['balloon', 'airship', 'kite'];
-local truckInView = [0.3, 0.4];
+local truckInView = [0.3, 0.38];
 local stageWidth = 12.8;
-// Where each rival starts, and its speed: some keep the child company, others are caught on the way.
-local grid = [[9, 19.2], [-6, 19.6], [19, 18], [170, 16.5], [520, 15], [1100, 13]];
+// Where each rival starts, and its speed: a child who holds the gas passes one every half minute.
+local grid = [[10, 15.5], [19, 17.5], [130, 16], [380, 15], [700, 14], [1100, 12.5]];
 
 local band(name, sprite, follow, y=0, drift=0) = kit.group(name, [
   kit.picture('picture', sprite, [-stageWidth / 2, y]) { SpriteRenderer+: { repeat: 2 } },
@@ -48,10 +48,7 @@ function(number)
   // Fixed to the camera, in the units of the pictures.
   local overlays = kit.group('overlays', [
     kit.picture('bg', 'race/%s/sky' % land.art) { order: -1000 },
-    kit.group('NightView', [
-      kit.picture('stars', 'race/sky/night') { order: -600 },
-      kit.picture('dusk', 'effects/particles/flash') { scale: 40, order: -280, SpriteRenderer+: { color: '#1c1a6666' } },
-    ]) { hidden: !std.objectHas(land, 'isNight') },
+    kit.picture('NightView', 'race/sky/night') { order: -600, scale: 1.01, hidden: !land.isNight },
     falling('snowfall', 'flake', { rate: 26, size: [0.4, 1.1] }),
     falling('Leafe', 'leaf', { rate: 7, size: [0.7, 1.2], colors: ['#ffffff', '#ffb0a0', '#ffe8a0'] }),
   ], [0, 0, 10]) { scale: way.zoom };

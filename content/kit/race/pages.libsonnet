@@ -54,7 +54,7 @@ local fitted(vehicle, room, still=true) =
   // A button named by its level's number, 324 x 218, with a picture of the land.
   levelCard(number, click, at):
     local land = lands[number];
-    local night = if std.objectHas(land, 'isNight') then [kit.picture('night', 'race/sky/night')] else [];
+    local night = if land.isNight then [kit.picture('night', 'race/sky/night')] else [];
     kit.group(std.toString(number), [
       kit.group('view', view(land.art) + night) { scale: [23.2, 26] },
       ui.miniature(kit.group('things', [

@@ -25,7 +25,11 @@ function(land)
   local heights = hills.heights(land.hills, from, 50, finishLine - 40, to);
   local heightAt(x) = heights[std.floor(x) - from];
   local standing(name, sprite, x, size=1) =
-    kit.picture(name, sprite, [x, heightAt(x)]) { scale: zoom * size, order: order.roadside };
+    kit.picture(name, sprite, [x, heightAt(x)]) {
+      scale: zoom * size,
+      order: order.roadside,
+      [if land.isNight then 'SpriteRenderer']+: { color: land.light },
+    };
 
   // Sorts the objects that `between(left, right)` gives into stretches that show only near the camera.
   local alongTheWay(name, between) = kit.group(name, [
@@ -63,7 +67,7 @@ function(land)
     at: [0, 0],
     scale: zoom,
     order: order.ground,
-    Mesh: { sprite: 'race/%s_ground/%s' % [land.art, name] },
+    Mesh: { sprite: 'race/%s_ground/%s' % [land.art, name], color: land.light },
     GroundCover: { ground: 'ground' },
   };
   local wall(x) = kit.area('wall', [2, 60], [x, heightAt(x)]) { BoxCollider+: { isTrigger: false, friction: 0 } };

@@ -4,14 +4,15 @@ local fleet = import '../fleet.libsonnet';
 local kit = import '../kit.libsonnet';
 
 local truckGroup = 1;  // trucks pass through one another
-local gravityScale = 2.5;
+local gravityScale = 1.8;
 local lift = 1;  // of the root above the ground, so that the ground probe starts in the open
 
 // By upgrade level. Speeds are world units a second; the engine's is that of the tyre's rim.
+// The tilting torque is for each square unit of wheelbase, so that long and short trucks tilt alike.
 local upgrades = {
   engine: [22, 24, 26, 28, 30],
   speed: [20, 21.5, 23, 24.5, 26],
-  rotate: [75, 85, 95, 105, 115],
+  rotate: [3.2, 3.4, 3.6, 3.8, 4],
   fuel: [0.17, 0.2, 0.23, 0.27, 0.32],
 };
 
@@ -34,10 +35,10 @@ local truck(vehicle, name, isRival, carID, speeds) =
     CircleCollider: { radius: wheel.radius, isTrigger: false, friction: 4, group: truckGroup },
     WheelJoint: {
       chassis: if isTracked then '..' else '../..',
-      frequency: if isTracked then 6 else 3.6,
-      damping: 0.65,
+      frequency: if isTracked then 6 else 3.2,
+      damping: 0.55,
       travel: if isTracked then 0.2 else 0.5,
-    } + if wheel.id == driven.id then { motor: { maxTorque: 320 / count * wheel.radius * scale } }
+    } + if wheel.id == driven.id then { motor: { maxTorque: 260 / count * wheel.radius * scale } }
     else { drivenBy: '../' + driven.id, gearing: driven.radius / wheel.radius },
   };
   local rollers = [kit.mark(w.id, [w.at[0], w.at[1] - lift]) + sprung(w) for w in wheels if isTracked];
@@ -51,9 +52,9 @@ local truck(vehicle, name, isRival, carID, speeds) =
 
   vehicle.place(
     name,
-    children=rollers + [kit.mark('centerOfMass', [0.05, 0.45 - lift])] + (if isRival then [] else playersOwn),
+    children=rollers + [kit.mark('centerOfMass', [0.15, 0.4 - lift])] + (if isRival then [] else playersOwn),
     parts={ [wheel.id]: sprung(wheel) for wheel in vehicle.wheels } + {
-      tyres: { at: [0, -lift - 0.14] },  // by as much as the springs sag
+      tyres: { at: [0, -lift - 0.12] },  // by as much as the springs sag
       smoke: { hidden: false },
     },
     without=['shadow'],
@@ -92,7 +93,7 @@ local truck(vehicle, name, isRival, carID, speeds) =
       CarControllerRace: '.',
       engineUpgrade: [rim / (driven.radius * scale) * 180 / std.acos(-1) for rim in speeds.engine],
       speedUpgrade: speeds.speed,
-      rotateUpgrade: speeds.rotate,
+      rotateUpgrade: [torque * std.pow((front - rear) * scale, 2) for torque in speeds.rotate],
       fuelUpgrade: speeds.fuel,
     },
   };

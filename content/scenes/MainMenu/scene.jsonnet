@@ -14,7 +14,7 @@ pages.scene([
     // The band along the top and the column on the left are kept for news.
     kit.group('Front', [
       pages.lineUp([['tractor', -330], ['fireEngine', 350]]),
-      ui.image('trophy', 'race/menu/trophy', [0, 150], 1.1)
+      ui.image('trophy', 'race/menu/trophy', [0, 175], 1.1)
       + kit.plays(2.4, [kit.track('angle', [[0, -6], [1.2, 6], [2.4, -6]])], loop=true),
       ui.homeButton({ load: 'main' }),
       ui.button('OpenSettings', 'gear', opens('Settings'), ui.places.topRight, 'purple', 104),
@@ -23,5 +23,8 @@ pages.scene([
     ]),
     settings,
   ] + shops),
-  hints.hand([hints.tap(['TooDear/Close', 'Front/Start', 'Upgrades/Race', 'TruckShop/0', 'LevelShop/0'])], idle=4),
+  hints.hand([
+    hints.tap(['TooDear/board/Close', 'Front/Start', 'Upgrades/Race']),
+    hints.tap(['TruckShop/list/cards/0', 'LevelShop/list/cards/0']),
+  ], idle=4),
 ])

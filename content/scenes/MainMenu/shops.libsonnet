@@ -25,7 +25,7 @@ local shop(name, type, from, next, prices, card) =
   local entry(n) = card(n, [{ call: type + kind.setter, with: n }, { call: type + '.Buy', with: n }], [cardGap * n, 0]) {
     CurrentSelected: { id: n, centerPoint: 'middle', [kind.field]: name },
     children+: [kit.group('lock', [
-      ui.lock('padlock', [108, 84], size=84) { order: 0 },
+      if prices[n] == 0 then ui.image('present', 'ui/pictures/gift', [125, 98]) else ui.lock('padlock', [125, 98], size=84) { order: 0 },
       ui.counter('price', 'coin', [0, -128]) { scale: 0.8, children: [super.children[0], super.children[1] { Text+: { text: '%d' % prices[n] } }] },
     ]) { order: 70 }],
   };

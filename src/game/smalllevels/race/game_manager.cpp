@@ -13,7 +13,9 @@ struct Milestone {
     float from, before;  // the stretch in which it is paid
     int coins;
 
-    std::string key() const { return "c" + std::to_string(record) + std::to_string(race::SelectedLevel.get()); }
+    std::string key() const {
+        return "c" + std::to_string(record) + std::to_string(race::SelectedLevel.get());
+    }
     std::string recordText() const { return "Record:" + std::to_string(record); }
 };
 
@@ -32,7 +34,8 @@ std::string wholePart(float number) {
 }  // namespace
 
 void GameManager::describe(Schema& schema) {
-    FIELDS(DistanceTXT, CoinTXT, FuelTXT, LastRecord, FuelSlider, DitanceSlider, TotalFuel, FuelTime, FuelVal);
+    FIELDS(DistanceTXT, CoinTXT, FuelTXT, LastRecord, FuelSlider, DitanceSlider, TotalFuel, FuelTime,
+           FuelVal);
     FIELDS(coinSound, coinAwardedBox, awardedText, awardAnimator, youWinMenu, youLostMenu);
     FIELDS(levelLength, winnerAwardedCoins);
 }

@@ -21,7 +21,8 @@ struct Screen {
     const char* label;
     int width, height;
 };
-const std::map<int, Screen> kScreens{{0, {"500", 900, 506}}, {1, {"720P", 1280, 720}}, {2, {"1080P", 1920, 1080}}};
+const std::map<int, Screen> kScreens{
+    {0, {"500", 900, 506}}, {1, {"720P", 1280, 720}}, {2, {"1080P", 1920, 1080}}};
 const std::map<int, const char*> kQualityLabels{{0, "Low"}, {3, "Medium"}, {5, "High"}};
 
 constexpr int kEntriesWithACode = 10, kAllEntries = 100;
