@@ -51,7 +51,7 @@ function(land)
     ScoreItem: { type: type },
   };
 
-  local cans = every(300, 245, length - 100);
+  local cans = every(land.fuelEvery, 245, length - 100);
   local milestones = every(500, 500, length);
   local roadside = alongTheWay('roadside', function(left, right)
     [prop(x) for x in every(12.5, left + 6, right) if std.abs(x - finishLine) > 14]

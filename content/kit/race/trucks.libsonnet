@@ -8,11 +8,12 @@ local gravityScale = 1.8;
 local lift = 1;  // of the root above the ground, so that the ground probe starts in the open
 
 // By upgrade level. Speeds are world units a second; the engine's is that of the tyre's rim.
-// The tilting torque is for each square unit of wheelbase, so that long and short trucks tilt alike.
+// The tilting torque is for each square unit of wheelbase, so that long and short trucks tilt alike;
+// better suspension has less of it, and so flies level.
 local upgrades = {
-  engine: [22, 24, 26, 28, 30],
-  speed: [20, 21.5, 23, 24.5, 26],
-  rotate: [3.2, 3.4, 3.6, 3.8, 4],
+  engine: [22, 23.5, 25, 26.5, 28],
+  speed: [20, 21.25, 22.5, 23.75, 25],
+  rotate: [3.4, 3, 2.6, 2.2, 1.8],
   fuel: [0.17, 0.2, 0.23, 0.27, 0.32],
 };
 
@@ -66,11 +67,11 @@ local truck(vehicle, name, isRival, carID, speeds) =
     tag: if isRival then 'food' else 'Player',
     scale: scale,
     Body: { mass: 10, gravityScale: gravityScale, spinDrag: 1.6 },
-    // Rounded at both ends, so that it never comes to rest on its nose or its tail.
+    // A slippery skid at each end tips a rearing truck back onto its wheels.
     PolygonCollider: {
-      points: [[rear, -0.2], [front, -0.2], [front + 0.4, 0.5], [front, roof], [rear, roof], [rear - 0.4, 0.5]],
+      points: [[rear, -0.2], [front, -0.2], [front + 1, 0.3], [front, roof], [rear, roof], [rear - 1.3, 0.1]],
       isTrigger: false,
-      friction: 0.7,
+      friction: 0.1,
       group: truckGroup,
     },
     AudioSource: if isRival then {} else { clip: 'race_engine', loop: true, playOnShow: true, volume: 0 },
