@@ -100,7 +100,7 @@ TEST(RaceCar, PedalsAndKeysDriveThePlayersTruckFromTheFirstMoment) {
     race.wait(2);
     EXPECT_NEAR(race["@Player"].position().x, 0, 0.5);
 
-    race.send({.kind = InputEvent::Kind::Axis, .x = -1});
+    race.send({.kind = InputEvent::Kind::Axis, .axis = -1});
     race.wait(1);
     EXPECT_LT(race["@Player"].position().x, -2);
     for (Ref<Object> rival : world().allTagged("food")) EXPECT_GT(rival->get<Body>().velocity.x, 5);
@@ -137,7 +137,13 @@ TEST(RaceShops, SellWhatTheCoinsReachTo) {
     } cases[] = {
         {"LevelShop", "LevelShop/list/cards/1", {{"Coins", 5000}}, "Level1", 3, 0, false},
         {"LevelShop", "LevelShop/list/cards/1", {{"Coins", 4999}}, "Level1", 0, 4999, true},
-        {"LevelShop", "LevelShop/list/cards/1", {{"Coins", 5000}, {"Level1", 3}}, "SelectedLevel", 1, 5000, false},
+        {"LevelShop",
+         "LevelShop/list/cards/1",
+         {{"Coins", 5000}, {"Level1", 3}},
+         "SelectedLevel",
+         1,
+         5000,
+         false},
         {"TruckShop", "TruckShop/list/cards/0", {}, "Car0", 3, 0, false},
         {"TruckShop", "TruckShop/list/cards/1", {{"Coins", 2500}}, "Car1", 3, 500, false},
         {"TruckShop", "TruckShop/Choose", {{"SelectedCar", 7}}, "SelectedCar", 7, 0, false},
@@ -178,7 +184,8 @@ TEST(RaceSettings, ReachTheRaceAndEndWithIt) {
         TestGame game("MainMenu");
         game.tap("OpenSettings");
         if (isChanged) {
-            for (const char* control : {"showDistance", "coinAudio", "resolution/2", "engineVolume", "musicVolume"}) {
+            for (const char* control :
+                 {"showDistance", "coinAudio", "resolution/2", "engineVolume", "musicVolume"}) {
                 game.tap(control);
             }
         }

@@ -22,7 +22,8 @@ public:
     static bool isOver() { return gameClock().scale == 0; }
 
     void holdGasTo(float distance) {
-        player_.holdUntil("Gas", [&] { return x() >= distance || isOver(); }, kRaceSeconds);
+        player_.holdUntil(
+            "Gas", [&] { return x() >= distance || isOver(); }, kRaceSeconds);
     }
 
     // Lets go of the gas whenever the truck rears in the air.
@@ -30,7 +31,8 @@ public:
         const auto hasArrived = [&] { return x() >= distance || isOver(); };
         const auto isRearing = [&] { return isFlying() && truck_->object().rotation().z > kRearing; };
         while (!hasArrived()) {
-            player_.holdUntil("Gas", [&] { return hasArrived() || isRearing(); }, kRaceSeconds);
+            player_.holdUntil(
+                "Gas", [&] { return hasArrived() || isRearing(); }, kRaceSeconds);
             player_.waitUntil([&] { return hasArrived() || !isRearing(); });
         }
     }
@@ -121,7 +123,8 @@ TEST(Walkthrough, race_shop) {
     player.wait(0.4f);
     player.shot("truck bought");
     player.tap("TruckShop/Choose");
-    for (const char* stall : {"Engine/Buy", "Engine/Buy", "Speed/Buy", "Speed/Buy", "Speed/Buy"}) player.tap(stall);
+    for (const char* stall : {"Engine/Buy", "Engine/Buy", "Speed/Buy", "Speed/Buy", "Speed/Buy"})
+        player.tap(stall);
     player.wait(2);
     player.shot("upgraded");
     player.tap("Upgrades/Race");
@@ -146,9 +149,17 @@ TEST(Walkthrough, race_out_of_fuel) {
 
 TEST(Walkthrough, race_overturned) {
     Player player("race_overturned");
-    player.start("Level5", {{"LevelNumber", 5}, {"TruckNumber", 15}});
-    Driver(player).holdGasTo(3700);
-    EXPECT_TRUE(player.get<GameManager>("Rules").isDead);
+    player.start("Level4", {{"LevelNumber", 4}, {"Engine0", 4}, {"Speed0", 4}});
+    Driver driver(player);
+    const GameManager& rules = player.get<GameManager>("Rules");
+    // Braking in the air tips the truck onto its nose.
+    while (!Driver::isOver()) {
+        player.holdUntil("Gas", [&] { return driver.isFlying() || Driver::isOver(); }, kRaceSeconds);
+        if (Driver::isOver()) break;
+        player.holdUntil("Brake", [&] { return !driver.isFlying() || rules.isDead || Driver::isOver(); });
+        player.waitUntil([&] { return !rules.isDead || Driver::isOver(); });
+    }
+    EXPECT_TRUE(rules.isDead);
     player.shot("on its roof");
     player.tap("Lost/board/Home");
     player.waitUntil(pressable("levels/0"));

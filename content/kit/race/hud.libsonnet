@@ -32,11 +32,11 @@ local award =
       ui.image('coin', 'race/track/coin', [-232, 4], 1.3) { angle: 12 },
       ui.text('awardedText', '', [44, 2], 40),
       effects.twinkles('twinkles', area=[6, 1.4]),
-    ], [0, 480], 'tray', [620, 150]) { scale: 0.75 },
+    ], [0, 480], 'tray', [620, 150]) { scale: 0.62 },
   ]) + kit.hidden + audio.onShow('sparkle') + {
     order: -10,
     Animator: {
-      states: { down: slide(480, 180, 'outBack'), up: slide(180, 480, 'inQuad') },
+      states: { down: slide(480, 196, 'outBack'), up: slide(196, 480, 'inQuad') },
       transitions: [{ to: 'down', when: { Award: true } }, { from: 'down', to: 'up', when: { Award: false } }],
     },
   };

@@ -24,11 +24,12 @@ local coinRows = [
 function(land)
   local heights = hills.heights(land.hills, from, 50, finishLine - 40, to);
   local heightAt(x) = heights[std.floor(x) - from];
+  // On a slope it stands as low as its downhill foot.
   local standing(name, sprite, x, size=1) =
-    kit.picture(name, sprite, [x, heightAt(x)]) {
+    kit.picture(name, sprite, [x, std.min(heightAt(x - 1), heightAt(x + 1))]) {
       scale: zoom * size,
       order: order.roadside,
-      [if land.isNight then 'SpriteRenderer']+: { color: land.light },
+      [if land.isNight && name != 'lamp' then 'SpriteRenderer']+: { color: land.light },
     };
 
   // Sorts the objects that `between(left, right)` gives into stretches that show only near the camera.
@@ -86,7 +87,7 @@ function(land)
       standing('barrier', 'props/common/barrier', -13, 0.9),
       standing('sign', 'race/track/sign', 12),
       roadside,
-      standing('finish', 'race/track/finish', finishLine, 0.9) {
+      standing('finish', 'race/track/finish', finishLine, 0.8) {
         DeepBoxCollider: { size: [0.5, 20], depth: 4, group: groundGroup },
         FinishTrigger: { finishMenu: 'cheer' },
       },

@@ -106,7 +106,7 @@ local replaces(page) = kit.plays(0.1, [], events=[{ time: 0, actions: { hide: pa
   workshop + replaces('TruckShop'),
   effects.celebration('Bought', [0, 60]) { order: 450, AudioSource: { clip: 'gift' } },
   ui.dialog('TooDear', [
-    ui.image('piggy', 'race/menu/piggy', [0, 70], 1.35),
+    ui.image('piggy', 'race/menu/piggy', [0, 55], 1.25),
     ui.button('Close', 'tick', { hide: 'TooDear' }, [0, -125], 'green', 130),
   ], [480, 470]),
 ]
