@@ -230,6 +230,17 @@ TEST(RaceSettings, CodesWorkOnlyWhereTheSettingsFileAllowsThem) {
     }
 }
 
+TEST(RaceMenu, ShowsACachedPictureUnlessItIsBroken) {
+    const std::string onePixel =
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+    for (const std::string& cached : {onePixel, onePixel.substr(0, 40), std::string("no picture!")}) {
+        TestGame game("LevelSelection", {{"First2", 1}});
+        preferences().setText("BigLoadedImage", cached);
+        game.step();
+        EXPECT_EQ(game.get<Image>("tempImage").color == kWhite, cached == onePixel);
+    }
+}
+
 TEST(RaceExit, OneBackKeyAsksOnceAndOneNoIsEnough) {
     for (const char* firstScene : {kTitleScene, "LevelSelection"}) {
         TestGame game(firstScene);

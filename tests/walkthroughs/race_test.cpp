@@ -149,17 +149,20 @@ TEST(Walkthrough, race_out_of_fuel) {
 
 TEST(Walkthrough, race_overturned) {
     Player player("race_overturned");
-    player.start("Level4", {{"LevelNumber", 4}, {"Engine0", 4}, {"Speed0", 4}});
-    Driver driver(player);
-    const GameManager& rules = player.get<GameManager>("Rules");
-    // Braking in the air tips the truck onto its nose.
-    while (!Driver::isOver()) {
-        player.holdUntil("Gas", [&] { return driver.isFlying() || Driver::isOver(); }, kRaceSeconds);
+    constexpr float kPastTheCliff = 650;
+    player.start("Level5", {{"LevelNumber", 5}, {"TruckNumber", 15}});
+    // A landing turns on a hair, so each try takes the hills with another run-up.
+    for (float pauseAt = 400;; pauseAt += 5) {
+        ASSERT_LT(pauseAt, 500) << "the truck never overturned";
+        Driver driver(player);
+        driver.holdGasTo(pauseAt);
+        player.wait(0.3f);
+        if (!Driver::isOver()) driver.holdGasTo(kPastTheCliff);
         if (Driver::isOver()) break;
-        player.holdUntil("Brake", [&] { return !driver.isFlying() || rules.isDead || Driver::isOver(); });
-        player.waitUntil([&] { return !rules.isDead || Driver::isOver(); });
+        player.tap("PauseButton");
+        player.tap("Paused/board/Replay");
     }
-    EXPECT_TRUE(rules.isDead);
+    EXPECT_TRUE(player.get<GameManager>("Rules").isDead);
     player.shot("on its roof");
     player.tap("Lost/board/Home");
     player.waitUntil(pressable("levels/0"));

@@ -13,18 +13,20 @@
     camel: [[19, 6], [17, -4], [15, 4], [24, -6], [12, 0]],
     leap: [[16, 6], [24, -9], [20, 0], [22, 3]],
     slide: [[36, 13], [4, 0], [36, -19], [14, 0], [15, 5], [20, -4], [26, 5]],
-    // A long flight: a truck may rear over unless the gas is let go in the air.
-    cliff: [[44, 12], [16, 0], [16, 6], [30, -22], [30, 0], [22, 4]],
+    // Long flights: a truck may rear over unless the gas is let go in the air.
+    bluff: [[44, 12], [16, 0], [16, 6.4], [30, -22], [30, 0], [22, 3.6]],
+    cliff: [[44, 14], [16, 0], [16, 7.2], [30, -26], [30, 0], [22, 4.8]],
     mountain: [[22, 9], [10, 0], [22, 9], [10, 0], [40, -18], [14, 0]],
   },
 
-  // The heights, one a unit, from `from` to `to`: level until `start`, then the features over and over, a
-  // little taller toward the end, and level again before `finish`.
-  heights(features, from, start, finish, to)::
-    local slopes = std.flattenArrays([self.features[name] for name in features]);
+  // The heights, one a unit, from `from` to `to`: level until `start`, then the `opening` features, then the
+  // others over and over, a little taller toward the end, and level again before `finish`.
+  heights(opening, features, from, start, finish, to)::
+    local slopesOf(names) = std.flattenArrays([self.features[name] for name in names]);
+    local once = slopesOf(opening), repeated = slopesOf(features);
     local curve(y, length, rise) = [y + rise * (1 - std.cos(std.acos(-1) * i / length)) / 2 for i in std.range(1, length)];
     local lay(index, x, y) =
-      local slope = slopes[index % std.length(slopes)];
+      local slope = if index < std.length(once) then once[index] else repeated[(index - std.length(once)) % std.length(repeated)];
       local rise = slope[1] * (0.85 + 0.25 * x / finish);
       if x + slope[0] > finish then [curve(y, to - x, 0)]
       else [curve(y, slope[0], rise)] + lay(index + 1, x + slope[0], y + rise);

@@ -1,8 +1,10 @@
 // The six tracks, by level: the sheets they are painted from, their hills, how far apart the fuel cans
 // are, what stands beside them and who else is racing. A full tank lasts for about 1,100.
-local byDay = { isNight: false, light: '#ffffff' };
 
-std.map(function(land) byDay + land, [
+// What can overturn a truck comes in the opening, so that a mishap costs seconds and not a whole race.
+local usual = { opening: [], isNight: false, light: '#ffffff' };
+
+std.map(function(land) usual + land, [
   {
     art: 'meadow',
     hills: ['swell', 'rolling', 'rest', 'hill', 'ripples', 'hop', 'valley', 'swell', 'steps', 'rest', 'hop', 'rolling'],
@@ -37,7 +39,8 @@ std.map(function(land) byDay + land, [
   },
   {
     art: 'seaside',
-    hills: ['swell', 'leap', 'rolling', 'hop', 'slide', 'ripples', 'leap', 'camel', 'valley', 'cliff', 'hop'],
+    opening: ['swell', 'hop', 'rest', 'bluff'],
+    hills: ['swell', 'leap', 'rolling', 'hop', 'slide', 'ripples', 'leap', 'camel', 'valley', 'hop'],
     fuelEvery: 550,
     roadside: ['palm', 'parasol', 'sandcastle', 'palm', 'lighthouse', 'parasol', 'palm'],
     rivals: ['yellowCar', 'fireEngine', 'pickup', 'blueCar', 'crane', 'roller'],
@@ -47,7 +50,8 @@ std.map(function(land) byDay + land, [
     art: 'meadow',
     isNight: true,
     light: '#a8aee6',
-    hills: ['hill', 'camel', 'leap', 'cliff', 'mountain', 'ripples', 'hop', 'slide', 'valley', 'leap', 'steps'],
+    opening: ['hill', 'rest', 'bluff', 'rolling', 'rest', 'cliff'],
+    hills: ['hill', 'camel', 'leap', 'mountain', 'ripples', 'hop', 'slide', 'valley', 'leap', 'steps'],
     fuelEvery: 600,
     roadside: ['lamp', 'cottage', 'poplar', 'lamp', 'sheep', 'apple_tree', 'toadstools'],
     rivals: ['greenCar', 'garbageTruck', 'towTruck', 'yellowCar', 'fireEngine', 'mixer'],

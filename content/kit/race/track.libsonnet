@@ -22,7 +22,7 @@ local coinRows = [
 ];
 
 function(land)
-  local heights = hills.heights(land.hills, from, 50, finishLine - 40, to);
+  local heights = hills.heights(land.opening, land.hills, from, 50, finishLine - 40, to);
   local heightAt(x) = heights[std.floor(x) - from];
   // On a slope it stands as low as its downhill foot.
   local standing(name, sprite, x, size=1) =

@@ -86,7 +86,7 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::draw(Painter& painter) const {
     const Painter space = local ? painter : painter.inWorld();
-    for (const Particle& particle : particles_) {
+    const auto drawOne = [&](const Particle& particle) {
         const float spent = particle.age / particle.life;
         const float alpha = fade > 0 ? std::min((1 - spent) / fade, 1.0f) : 1;
         const float heading =
@@ -96,6 +96,12 @@ void ParticleSystem::draw(Painter& painter) const {
             .placed(placement(Vec3(particle.at, 0), Vec3(0, 0, particle.angle + heading),
                               Vec3(particle.size * blend(1.0f, grow, spent))))
             .sprite(sprite, sprite.bounds(), particle.color.withAlpha(particle.color.a * alpha));
+    };
+    // Sprite by sprite: two that lie on different atlas pages would otherwise cost a call at every change.
+    for (int sprite = 0; sprite < static_cast<int>(sprites.size()); ++sprite) {
+        for (const Particle& particle : particles_) {
+            if (particle.sprite == sprite) drawOne(particle);
+        }
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
     // For a picture that was not baked, such as a downloaded one. Its pivot is its middle.
     static Sprite fromPixels(std::string name, const Pixels& pixels, float pixelsPerUnit = 100);
+    // The same from the bytes of a PNG or JPEG file; empty if they are neither.
+    static Sprite fromFileBytes(std::string name, std::string_view bytes);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;

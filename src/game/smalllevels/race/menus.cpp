@@ -1,5 +1,6 @@
 #include "game/smalllevels/race/menus.h"
 
+#include "engine/core/base64.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -35,7 +36,13 @@ void MenuManager::onStart() {
     if (preferences().getInt("First2") == 1) showCachedPicture();
 }
 
-void MenuManager::showCachedPicture() {}
+void MenuManager::showCachedPicture() {
+    const std::string key = "BigLoadedImage";
+    const Sprite photo = Sprite::fromFileBytes(key, decodeBase64(preferences().getText(key)));
+    if (!photo) return;
+    tempImage->sprite = photo;
+    tempImage->color = kWhite;
+}
 
 void MenuManager::SelectLevel() {
     story::LevelNumber.set(pressedButtonNumber());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/services.h"
 #include "engine/store/settings.h"
@@ -26,6 +27,15 @@ const std::map<int, Screen> kScreens{
 const std::map<int, const char*> kQualityLabels{{0, "Low"}, {3, "Medium"}, {5, "High"}};
 
 constexpr int kEntriesWithACode = 10, kAllEntries = 100;
+
+// A setting of the wrong kind is no reason to end a child's game.
+void unlessMisset(const std::function<void()>& useSettings) {
+    try {
+        useSettings();
+    } catch (const SettingsError& error) {
+        warn(error.what());
+    }
+}
 
 // The codes are in the settings file: "codeCoins10000", "codeLevel3", "codeEveryCar" and so on.
 void applyCode(const std::string& typed) {
@@ -57,7 +67,7 @@ void SettingsMenu::onStart() {
     engineVolume->setValue(preferences().getFloat(kEngineVolume));
     musicVolume->setValue(preferences().getFloat(kMusicVolume));
 
-    activateCheats |= settings().flag("codeBox");
+    unlessMisset([&] { activateCheats |= settings().flag("codeBox"); });
     cheatBox->object().setShown(activateCheats);
 }
 
@@ -99,7 +109,7 @@ void SettingsMenu::SetQualityLevel(int val) {
 }
 
 void SettingsMenu::EnterCheat() {
-    if (activateCheats && !cheatBox->text().empty()) applyCode(cheatBox->text());
+    if (activateCheats && !cheatBox->text().empty()) unlessMisset([&] { applyCode(cheatBox->text()); });
 }
 
 void SettingsLoader::describe(Schema& schema) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+// The standard alphabet. Text with any other letter before its padding gives no bytes.
+std::string decodeBase64(std::string_view text);
+
+}  // namespace tt
