@@ -14,15 +14,15 @@ local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
 local parked = [-2.91, 0.37];
 local ground = -2.4;
 local truckScale = 1.1;
-local entry = 7;
+local entry = 9;
 local entrySeconds = 2;
 
-local truck(vehicle, ahead) =
+local truck(vehicle, ahead, holeAt=[0, 0]) =
   local spin(wheel, speed) = -speed / truckScale / wheel.radius * 180 / std.acos(-1) / 60;
   // The hole has the nozzle's name, and opens once the truck has passed the pump.
-  local hole = kit.picture('nozzle', station.filler.sprite) + kit.box([1.3, 1.3]) + kit.closed + kit.tagged('block') + {
-    order: 0,
-    children: [hints.target('mark', size=1.2) + kit.hidden],
+  local hole = kit.picture('nozzle', station.filler.sprite, holeAt) + kit.box([1.3, 1.3]) + kit.closed + kit.tagged('block') + {
+    order: 20,
+    children: [hints.target('mark', size=0.9) + kit.hidden],
   } + kit.plays(entrySeconds, [], events=[{ time: entrySeconds, actions: { call: 'BoxCollider.enable', on: '.' } }]);
   fleet[vehicle](
     vehicle,
@@ -34,13 +34,13 @@ local truck(vehicle, ahead) =
     },
   ) { scale: [-truckScale, truckScale] } + kit.hidden;
 
-local pumpAt = [3.1, -2.05];
+local pumpAt = [3.2, -2.75];
 local onPump(id) = minus(station[id].at, station.pump.at);
 local pump = kit.picture('pump', station.pump.sprite, pumpAt) {
-  order: kit.order.behind,
+  order: kit.order.prop,
   children: [
     kit.picture('needle', station.needle.sprite, onPump('needle')),
-    kit.mark('hose', onPump('outlet')) { order: 45, FuelHose: { sprite: station.hose.sprite, to: 'hoseEnd', sag: 0.55 } },
+    kit.mark('hose', onPump('outlet')) { order: -1, FuelHose: { sprite: station.hose.sprite, to: 'hoseEnd', sag: 0.5 } },
   ],
   Animation: {
     enabled: false,
@@ -63,7 +63,8 @@ local nozzle = kit.picture('nozzle', station.nozzle.sprite, holster) {
   MoveHelperGen: { FinalScale: holster, time: 0.4, enabled: false },
 } + kit.draggable([1.6, 1.3]) + kit.tagged('itemBag') + kit.pulses;
 
-local trucks = [truck('tractor', ahead=-0.9), truck('harvester', ahead=-1.1)];
+// The tractor is filled at the back, where the nozzle does not hide its face.
+local trucks = [truck('tractor', ahead=-0.3, holeAt=[-2.7, 0.08]), truck('harvester', ahead=-1.1)];
 
 kit.scene(backdrop=backdrops.petrolStation(ground=ground, from=0, to=0), objects=trucks + [
   pump,

@@ -63,7 +63,7 @@ local machine = kit.group('crusher', at=machineAt, children=[
 local glint(angle) =
   kit.picture('glint', 'effects/particles/twinkle', [1.02 * std.cos(angle), 1.02 * std.sin(angle)]) + kit.hidden
   + kit.plays(1, [kit.track('scale', [[0, 0.4], [0.5, 1], [1, 0.4]])], loop=true);
-local controls = kit.group('controls', at=[-5.8, floor], children=[
+local controls = kit.group('controls', at=[-5.7, floor], children=[
   kit.picture('post', art('post')),
   kit.picture('crusherButton', art('button_off'), [0, 1.65]) + kit.pulsesLater + {
     scale: 1.2,
@@ -113,6 +113,7 @@ local running(on) = [{ call: 'Rotate.' + (if on then 'enable' else 'disable'), o
   ],
   cues: [
     stage.setIn('yard', 'crushing'),
+    { shown: ['marketTractor2'], actions: { call: 'MoveHelperGen.enable', on: 'ParkedHarvester' } },
     { shown: ['cornn'], actions: { call: 'Animation.play', on: 'cob0' } },
   ] + std.flattenArrays([
     [{ shown: [working], actions: running(true) }, { gone: [working], actions: running(false) }]

@@ -47,7 +47,7 @@ local wayside = kit.group('wayside', [
   for friend in friends
 ] + [
   stage.farmer('farmer', 'girl', [stage.distance + 5.2, -1.3], 'cheer'),
-  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3.4, -1.1]) { scale: 1.8, order: kit.order.behind },
+  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3.4, -1.1]) { scale: 1.2, order: kit.order.behind },
 ]);
 
 local livestock = kit.group('livestock', [
@@ -91,10 +91,10 @@ local job(name, children) = kit.group(name, children) + kit.hidden;
     '9': rows.furrows('puddles', ridges, ['soil/wet_ridge'], tip('Waterer')),
     '10': rows.crops('youngCorn', ['crops/thirsty'], ['crops/young_corn'], tip('Waterer'), gap=1, size=1.25, near=1.1),
     '13': rows.furrows('cornFurrows', ridges),
-    '14': job('cornSpraying', [rows.crops('corn', ['crops/nibbled_corn'], ['crops/ripe_corn'], tip('Sprayer'), 1.4, 1.1, 0.8)] + nests),
+    '14': job('cornSpraying', [rows.crops('corn', ['crops/nibbled_corn'], ['crops/ripe_corn'], tip('Sprayer'), 1.9, 1.15, 0.8)] + nests),
     '15': rows.furrows('harvestFurrows', ridges),
     '16': rows.crops('harvest', ['crops/ripe_corn'], ['crops/stubble'], tip('Harvester'), gap=0.95, size=1.15, near=1),
-    '22': rows.crops('pebbles', ['soil/stones', 'soil/stone'], ['crops/weed', 'crops/sprout'], machines.partOf('Trailer', 'cargo'), gap=2.3, size=0.75),
+    '22': rows.crops('pebbles', ['soil/stones', 'soil/stone'], ['crops/weed', 'crops/flowering_grass'], machines.partOf('Trailer', 'cargo'), gap=2.3, size=0.75),
     '23': rows.obstacles('stone', ['soil/stone', 'soil/stones'], 'style', gap=2.9, from=6),
     '28': job('orchardSpraying', [
       rows.crops('trees', ['crops/nibbled_tree'], ['crops/apple_tree'], tip('Sprayer'), gap=2, size=1.25, near=0.85),

@@ -86,7 +86,11 @@ local all = [
   ]) + {
     spout: { children: [stream(effects.pour('chaff', '#ecd27a', drop=1.6), { rate: 24, direction: [190, 250] })] },
   }),
-  machine('harvester', 'ParkedHarvester', children=[dust([0, 0])], at=stage.minus([4.3, -1.2], lane)) { scale: 0.62, order: -60 },
+  machine('harvester', 'ParkedHarvester', children=[dust([0, 0])], at=stage.minus([4.3, -1.2], lane)) {
+    scale: 0.62,
+    order: -60,
+    MoveHelperGen: { FinalScale: stage.minus([10, -1.2], lane), time: 1.2, enabled: false },
+  },
   machine('tractor', 'Hauler', towing([trailer]), shift=-0.4, children=[
     dust([-2.2, 0.1]),
     // Stones fly to this object, over the trailer; its collider is out at the tractor's nose.

@@ -14,7 +14,7 @@ local spot(i) =
   kit.picture('spot%d' % i, garden('hole'), [-5.9 + 2.4 * (i % 4) + 1.2 * (row % 2), -0.55 - 1.25 * row]) {
     order: kit.order.ground + row,
     // Faint, so that a hole which was only touched can still be found.
-    SpriteRenderer+: { color: '#ffffff24' },
+    SpriteRenderer+: { color: '#ffffff44' },
     children: [kit.picture('marker', garden('marker'))],
   } + kit.box([1.4, 0.7]) + kit.tagged('dustD');
 
@@ -32,7 +32,7 @@ local stalk(i) =
   kit.picture('stalk%d' % i, 'field/crops/tall_corn') {
     at: [-6.3 + 0.48 * i, rows.furrowHeights[[0, 3, 2][row]] - 0.08],
     order: [0, 2, 1][row],
-    scale: 0.22,
+    scale: 0.3,
   };
 local showerSeconds = 3 * stalksInRow * 0.3;
 local cloud = kit.picture('cloud', 'field/weather/cloud', [-6, 2]) {
@@ -50,16 +50,16 @@ local cloud = kit.picture('cloud', 'field/weather/cloud', [-6, 2]) {
   props: {
     '11': kit.group('shower', [
       kit.picture('rainbow', 'field/weather/rainbow', [0, -0.3]) { order: -950, scale: 1.1, SpriteRenderer+: { color: '#ffffff00' } },
-      rows.furrows('furrows', ['soil/rich_ridge']),
+      rows.furrows('furrows', ['soil/wet_ridge']),
       cloud,
     ]),
     '12': kit.group('stalks', std.makeArray(3 * stalksInRow, stalk)),
     '24': kit.group('garden', [
       stage.backdrop('gardenBackdrop', 'orchard', 'soil', behind=2.5, front=1.5),
-      stage.farmer('gardener', 'bear', [6.2, -0.3]),
+      stage.farmer('gardener', 'rabbit', [4.4, -0.1]),
       kit.picture('barrow', garden('barrow'), barrowAt) { scale: 1.15, order: kit.order.behind },
     ]),
-    '25': kit.picture('ramba', garden('spade'), stage.plus(barrowAt, [-0.3, 1.7])) {
+    '25': kit.picture('ramba', garden('spade'), stage.plus(barrowAt, [-0.1, 1.85])) {
       scale: 1.15,
       children: [effects.clods('clods', [0, -0.3]) + effects.tuned({ burst: 0, rate: 22, duration: 0.2, life: 0.45 })],
     } + kit.draggable([1.2, 1.5], [0.1, 0.2]) + kit.pulses,

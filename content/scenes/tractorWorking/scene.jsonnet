@@ -19,13 +19,20 @@ local props = std.foldl(function(all, task) all + task.props, tasks, {});
 local propPaths = { [number]: '/' + props[number].name for number in std.objectFields(props) }
                   + { '7': 'Plough', '8': 'Mower', '19': 'crusherButton', '20': 'marketTractor2', '21': 'hopperLoad' };
 
+// It ends a drive, and then grows until it covers the stage; by then its face has gone.
+local star = kit.picture('ScreenEffect', 'field/weather/star', [-2, 0.8]) + kit.hidden + {
+  order: kit.order.effect - 1,
+  scale: 0,
+  children: [kit.picture('face', 'field/weather/star_face') + kit.plays(1, [kit.track('alpha', [[0.85, 1], [1, 0]])])],
+};
+
 kit.scene(
   camera=stage.camera,
   backdrop=stage.backdrop('cornfield', 'field', 'soil', stage.distance),
   objects=[prop + kit.hidden for prop in std.objectValues(props)] + gathered('objects') + [
     kit.group('rig', drives.riders + [
       effects.celebration('FullScreenEffect'),
-      kit.picture('ScreenEffect', 'field/weather/star') { order: kit.order.effect - 1, scale: 0 } + kit.hidden,
+      star,
     ]),
     hints.hand(gathered('hints') + [hints.hold('Paddle')]),
     ui.canvas([

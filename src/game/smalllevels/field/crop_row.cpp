@@ -18,12 +18,9 @@ float whim(int place, float seed) {
     return glm::fract(place * 0.618034f * seed);
 }
 
-void drawOne(Painter& painter, const std::vector<Sprite>& kinds, int place, float x, float growth) {
-    if (kinds.empty() || growth <= 0) return;
-    const Sprite& sprite = kinds[static_cast<std::size_t>(whim(place, 1) * kinds.size())];
-    const float size = growth * (1 + kSizeSpread * (whim(place, 7) - 0.5f));
-    const Vec2 foot{x, 0};
-    painter.sprite(sprite, {foot + sprite.bounds().min * size, foot + sprite.bounds().max * size});
+void drawOne(Painter& painter, const Sprite& sprite, Vec2 foot, float size) {
+    if (size > 0)
+        painter.sprite(sprite, {foot + sprite.bounds().min * size, foot + sprite.bounds().max * size});
 }
 
 }  // namespace
@@ -38,12 +35,20 @@ void CropRow::draw(Painter& painter) const {
     const int last = std::min(count - 1, static_cast<int>((inSight.max.x + kWidestReach) / gap));
     const float toolX = tool ? transformed(inverted(object().worldMatrix()), Vec2(tool->position())).x : 0;
 
-    for (int place = first; place <= last; ++place) {
-        const float x = place * gap;
-        const float done = glm::clamp((toolX - x) / span, 0.0f, 1.0f);
-        drawOne(painter, before, place, x, 1 - done / kShrinking);
-        if (done > 0) drawOne(painter, after, place, x, eased(Ease::OutBack, done));
-    }
+    // One kind at a time, since two kinds may lie on different pages of the atlas.
+    const auto drawAll = [&](const std::vector<Sprite>& kinds, float (*growth)(float done)) {
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            for (int place = first; place <= last; ++place) {
+                if (static_cast<std::size_t>(whim(place, 1) * kinds.size()) != kind) continue;
+                const float x = place * gap;
+                const float done = glm::clamp((toolX - x) / span, 0.0f, 1.0f);
+                drawOne(painter, kinds[kind], {x, 0},
+                        growth(done) * (1 + kSizeSpread * (whim(place, 7) - 0.5f)));
+            }
+        }
+    };
+    drawAll(before, [](float done) { return 1 - done / kShrinking; });
+    drawAll(after, [](float done) { return done > 0 ? eased(Ease::OutBack, done) : 0; });
 }
 
 }  // namespace tt
