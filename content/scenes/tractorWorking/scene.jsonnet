@@ -34,6 +34,8 @@ kit.scene(
       effects.celebration('FullScreenEffect'),
       star,
     ]),
+    // It hides the frame before the task is set up.
+    effects.opening('opening'),
     hints.hand(gathered('hints') + [hints.hold('Paddle')]),
     ui.canvas([
       ui.homeButton('Manager.Home'),
