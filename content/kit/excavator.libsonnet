@@ -1,0 +1,56 @@
+// The excavator's arm, for sites that aim it at their own things and change its tool.
+local fleet = import 'fleet.libsonnet';
+local hints = import 'hints.libsonnet';
+local kit = import 'kit.libsonnet';
+local site = import 'site.libsonnet';
+local ui = import 'ui.libsonnet';
+
+local part = fleet.byName.excavator.sheet.part;
+local degrees(radians) = radians * 180 / std.acos(-1);
+local span(from, to) =
+  local x = to[0] - from[0], y = to[1] - from[1];
+  { offset: [x, y], length: std.sqrt(x * x + y * y), angle: degrees(std.atan(y / x)) };
+// The angle between the sides a and b of a triangle.
+local corner(a, b, opposite) = degrees(std.acos((a * a + b * b - opposite * opposite) / (2 * a * b)));
+
+local boom = span(part.boom.at, part.arm.at);
+local arm = span(part.arm.at, part.bucket.at);
+
+// The joints' angles that bring the wrist to a point (from the middle of the tracks), with the tool at `tilt`.
+local reach(x, y, tilt=0) =
+  local line = span(part.boom.at, [x, y]);
+  local shoulder = line.angle + corner(boom.length, line.length, arm.length) - boom.angle;
+  local elbow = corner(boom.length, arm.length, line.length) - 180 + boom.angle - arm.angle;
+  { boom: shoulder, arm: elbow, tool: tilt - shoulder - elbow };
+
+{
+  reach: reach,
+  // Where a tool hangs on the part 'arm'.
+  wrist: arm.offset,
+
+  // Tracks for a clip on the boom, through keys of [time, x, y, tilt]; `tool` is a child of its part 'arm'.
+  tracks(tool, keys): [
+    kit.track('angle', [[key[0], reach(key[1], key[2], key[3])[joint[0]]] for key in keys], on=joint[1])
+    for joint in [['boom', '.'], ['arm', 'arm'], ['tool', 'arm/' + tool]]
+  ],
+
+  // The hidden board 'ChangingPop', on which `tool` (hanging from its root) is dragged onto the arm in place
+  // of the bucket.
+  toolChange(tool, at):
+    local scale = 1.25, joint = [-1.25, 0.45], grip = 0.75;
+    local bone(name, id, offset) =
+      kit.picture(name, part[id].sprite, [joint[0] - offset[0], joint[1] - offset[1]]) { order: 2 };
+    kit.group('ChangingPop', [
+      ui.panel('board', [], size=[500, 470]) { scale: 0.01 },
+      bone('arm', 'arm', [0.9 * length for length in arm.offset]) { scale: 0.9 },
+      bone('ExHand', 'bucket', [0, 0]) + kit.box([0.6, 1], [0, -0.4]) + { scale: scale, Body: { gravityScale: 0 } },
+      site.landing(
+        kit.group('picker', [tool { at: [0, grip] }]) + kit.draggable([1.5, 1.8]) + kit.pulses,
+        lands=[-0.2, -1],
+        at=[joint[0], joint[1] - grip * scale],
+        from=[1.95, 0.35],
+        scale=scale,
+      ),
+    ], at) + kit.hidden + kit.popsIn() + { order: kit.order.prop },
+  toolChangeCue: hints.drag('ChangingPop/pickerPlace/picker', to='ChangingPop/ExHand'),
+}
