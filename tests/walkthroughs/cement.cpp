@@ -39,6 +39,8 @@ TEST(Walkthrough, site_CementTruck) {
     player.wait(2.9f);
     player.shot("the cottage");
     player.waitUntil(shown("LevelUp"));
+    player.wait(2);
+    player.shot("level up");
 }
 
 }  // namespace tt

@@ -84,6 +84,8 @@ TEST(Walkthrough, site_Level6) {
     player.shot("one to go");
     player.drag("items/0", "slots/0");
     player.waitUntil(shown("LevelUp"));
+    player.wait(2);
+    player.shot("level up");
 }
 
 void fillThreeBags(Player& player) {
@@ -126,6 +128,8 @@ void tidyStreet(Player& player) {
     player.shot("nearly there");
     player.holdUntil("Tidy", shown("LevelUp"));
     for (const char* litter : {"@mask", "@money"}) EXPECT_EQ(player.count(litter), 0) << litter;
+    player.wait(2);
+    player.shot("level up");
 }
 
 TEST(Walkthrough, site_Level8) {

@@ -21,7 +21,7 @@ local atNose = [nose - intake[0], 0.3 - intake[1]];
 local fitted(tool, at) = kit.picture(tool, art(tool), at) + kit.hidden + { order: 49, scale: 0.8 };
 local truck = fleet.garbageTruck('GarbageTruck', [-25, ground], children=[
   kit.group('tractorCol', [
-    effects.leaves('leaves', atNose) + effects.tuned({ sprites: [art('leaf')] }),
+    effects.leaves('leaves', atNose) + effects.tuned({ sprites: [art('loose_leaf')] }),
     effects.clods('crumbs', atNose, '#e8694a'),
   ], intake)
   + kit.reports([0.2, 1], atNose),

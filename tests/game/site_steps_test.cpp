@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "game/construction/manager.h"
+#include "support/test_game.h"
+
+namespace tt {
+namespace {
+
+using Step = std::function<bool(Manager&)>;  // takes one step of the work; whether that finished it
+
+// Rubbed and rolled layers close their collider when they are done.
+Step rubOf(void (Manager::*handler)(Ref<Object>, Ref<Object>), Ref<Object> Manager::*layer) {
+    return [=](Manager& manager) {
+        (manager.*layer)->get<BoxCollider>().enable();
+        (manager.*handler)({}, manager.*layer);
+        return !(manager.*layer)->get<BoxCollider>().isEnabled();
+    };
+}
+
+Step holdOf(void (Manager::*press)()) {
+    return [=](Manager& manager) {
+        (manager.*press)();
+        manager.onFrame();
+        return manager.StatusSlider->value() == 0;
+    };
+}
+
+bool stir(Manager& manager) {
+    manager.issix = true;
+    manager.kandiCollider3({}, manager.Bowl);
+    return !manager.issix;
+}
+
+TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
+    const struct {
+        const char *scene, *work;
+        Step step;
+        int count;
+    } cases[] = {
+        {"CementTruck", "a bag", holdOf(&Manager::BagClick1), 476},
+        {"CementTruck", "mixing", holdOf(&Manager::StartMix), 476},
+        {"Level8", "the ceiling", holdOf(&Manager::BagClick4), 476},
+        {"Level6", "plaster", rubOf(&Manager::kandiCollider, &Manager::KandiLayer), 750},
+        {"Level6", "paint", rubOf(&Manager::kandiCollider2, &Manager::paintLayer), 750},
+        {"Level8", "stirring", stir, 750},
+    };
+    for (const auto& row : cases) {
+        TestGame game(row.scene);
+        Manager& manager = game.get<Manager>("Manager");
+        int steps = 1;
+        while (steps < 1000 && !row.step(manager)) ++steps;
+        EXPECT_EQ(steps, row.count) << row.work << " in " << row.scene;
+    }
+}
+
+TEST(SiteSteps, ABagKeepsItsProgressAndLeavesForGoodOnceEmpty) {
+    TestGame game("CementTruck");
+    Manager& manager = game.get<Manager>("Manager");
+    game.wait(1);
+    manager.StartCementWorking(game["EndColl"]);
+    game.wait(4.5f);
+
+    for (const char* bag : {"CementBag", "CementBag2", "CementBag3"}) {
+        game.press(bag);
+        game.wait(4);
+        game.release();
+        game.wait(1);
+        EXPECT_NEAR(manager.StatusSlider->value(), 0.48f, 0.01f) << bag;
+
+        game.press(bag);
+        game.waitUntil(gone("StatusSlider"), 4.1f);
+        game.release();
+        if (Place(bag).isShown()) game.tap(bag);  // on its way out
+        game.wait(1.1f);
+        EXPECT_EQ(manager.StatusSlider->value(), 0) << bag;
+        EXPECT_FALSE(Place(bag).areaInSight()) << bag << " hangs in the air";
+    }
+}
+
+TEST(SiteSteps, TheCottagesRubsWaitForThePour) {
+    TestGame game("Level6");
+    Manager& manager = game.get<Manager>("Manager");
+    manager.Kandi->show();
+    manager.KandiLayer->show();
+    manager.Kandi->setPosition(manager.KandiLayer->position());
+    game.step(10);
+    EXPECT_EQ(manager.KandiLayer->get<SpriteRenderer>().alpha(), 0);
+
+    manager.isSecond = true;
+    game.step(10);
+    EXPECT_NEAR(manager.KandiLayer->get<SpriteRenderer>().alpha(), 0.012f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace tt
