@@ -69,7 +69,20 @@ void winLevel(int level, int truck) {
 
 TEST(Walkthrough, race_0) {
     Player player("race_0");
-    player.start("Level0");
+    player.start("main");
+    player.tap("Race");
+    player.waitForScene("LevelSelection");
+    player.shot("race menu");
+    player.tap("Menu/Start");
+    player.shot("levels");
+    player.tap("levels/0");
+    player.shot("trucks");
+    player.tap("trucks/0");
+    player.waitForScene("TruckAssembling");
+    player.wait(2);
+    player.shot("assembly");
+    player.tap("Race");
+    player.waitForScene("Level0");
     winRace(player, &Driver::holdGasTo);
     EXPECT_GT(player.key("Coins"), 66000);
 

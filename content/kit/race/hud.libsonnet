@@ -4,7 +4,6 @@ local effects = import '../effects.libsonnet';
 local kit = import '../kit.libsonnet';
 local ui = import '../ui.libsonnet';
 
-local outlined = { Text+: { color: '#ffffff', outline: 4 } };
 local whilePaused = { RealTime: {} };
 
 local fuel = ui.progressBar('FuelSlider', [-235, 288], 'race/track/fuel') {
@@ -13,15 +12,15 @@ local fuel = ui.progressBar('FuelSlider', [-235, 288], 'race/track/fuel') {
   children: [
     super.children[0],
     ui.image('can', 'race/track/fuel', [-218, 4], 0.8),
-    ui.text('FuelTXT', '100', [-150, 1], 26) + outlined,
+    ui.text('FuelTXT', '100', [-150, 1], 26),
   ],
 };
 
 local distance(length) = ui.progressBar('DitanceSlider', [0, -300], 'race/menu/chequered_flag') {
   Slider+: { max: length },
   children+: [
-    ui.text('DistanceTXT', '0', [0, 1], 26) + outlined,
-    ui.text('LastRecord', '', [0, 42], 24) + outlined,
+    ui.text('DistanceTXT', '0', [0, 1], 26),
+    ui.text('LastRecord', '', [0, 42], 24, '#fff6e3'),
   ],
 };
 

@@ -15,7 +15,7 @@ local backdrop = kit.group('Backdrop', view('meadow') + [
   kit.picture('clouds', 'race/sky/clouds', [0, 2.3]),
   roadside('apple_tree', [-5.6, road]),
   roadside('flowers', [-4.5, road]),
-  roadside('windmill', [5.5, road]),
+  roadside('poplar', [5.9, road]),
 ] + [
   kit.picture(part, 'race/meadow_ground/' + part, [-3.2, road]) { SpriteRenderer+: { repeat: 2 } }
   for part in ['path', 'cap']
@@ -47,7 +47,6 @@ local fitted(vehicle, room, still=true) =
 
   // A hidden page with a button back to the page `from`.
   page(name, from, children): kit.group(name, [
-    { name: 'haze', Image: { size: [1300, 740], color: '#fff6e380', raycastTarget: true } },
     ui.button('Back', 'left', [{ show: from }, { hide: name }], ui.places.home, size=104),
   ] + children) + kit.hidden,
 
