@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kDriveRate = 1.4f, kOverspeedRate = 3, kPitchRate = 5;  // shares a second
 constexpr float kDustySpeed = 4.3f;                                     // wheels raise dust below it
+constexpr float kPitchFall = 1.4f;                                      // a second
 constexpr float kCreepingSpeed = 0.5f;
 constexpr float kProbeLength = 1000;
 
@@ -24,7 +25,7 @@ void CarControllerRace::describe(Schema& schema) {
     FIELDS(centerOfMass, motorWheel, groundDistance, motorPower, decelerationSpeed, maxSpeed, RotateForce);
     FIELDS(isMobile, wheelParticle, particlePosition, useSmoke, smoke, smokeTargetSpeed, cameraDistance);
     FIELDS(Multiplyer, minP, maxP, tracks);
-    HANDLERS(Acceleration, Brake, GasBrakeRelease);
+    HANDLERS(Acceleration, Brake, GasBrakeRelease, EngineSoundMin, EngineSoundEditor);
 }
 
 void CarControllerRace::onCreate() {
@@ -93,7 +94,20 @@ void CarControllerRace::Rotate() {
 }
 
 void CarControllerRace::EngineSoundMobile() {
-    const float wanted = glm::clamp(pedal() == Pedal::Gas ? Multiplyer : 0, minP, maxP);
+    tuneEngine(pedal() == Pedal::Gas ? 1 : 0);
+}
+
+void CarControllerRace::EngineSoundEditor() {
+    tuneEngine(input().horizontalAxis());
+}
+
+void CarControllerRace::EngineSoundMin() {
+    const float pitch = EngineSoundS->pitch();
+    if (pitch > minP) EngineSoundS->setPitch(pitch - kPitchFall * gameClock().delta());
+}
+
+void CarControllerRace::tuneEngine(float throttle) {
+    const float wanted = glm::clamp(throttle * Multiplyer, minP, maxP);
     EngineSoundS->setPitch(blend(EngineSoundS->pitch(), wanted, gameClock().delta() * kPitchRate));
 }
 

@@ -39,6 +39,8 @@ public:
     void Acceleration() { HoriTemp = 1; }
     void Brake() { HoriTemp = -1; }
     void GasBrakeRelease() { HoriTemp = 0; }
+    void EngineSoundMin();     // lets the pitch sink a little
+    void EngineSoundEditor();  // tunes the pitch by the keys alone
 
     void onStart() override;
     void onPhysicsStep() override;
@@ -53,6 +55,7 @@ private:
     void raiseDust();
     void Rotate();
     void EngineSoundMobile();
+    void tuneEngine(float throttle);
     Routine RaycCast();
 
     Ref<Body> body_;
