@@ -147,9 +147,8 @@ local truck(slots, cargo, loaded) =
     local inMud(dx, dy) = [x + dx - anchor[0], wheelLine(rootY) + dy - anchor[1]],
     local shovelRest = [-1.15, 0.46],
     local heaps = [[2.05, 1.25, 0.85], [3, 0.6, 0.8], [1.9, 0.2, 0.9], [2.5, -0.5, 1]],
-    local heap(i, h) = kit.picture('heap%d' % i, prop('heap_large'), inMud(h[0], h[1])) { scale: h[2], Animation: {
-      clip: { length: 0.3, tracks: [kit.track('scale', [[0, h[2]], [0.3, 0]])] },
-    } },
+    local shrinks(size, time) = { scale: size, Animation: { clip: { length: time, tracks: [kit.track('scale', [[0, size], [time, 0]])] } } },
+    local heap(i, h) = kit.picture('heap%d' % i, prop('heap_large'), inMud(h[0], h[1])) + shrinks(h[2], 0.3),
     local shovel = kit.group('belcha', at=[inMud(5.4, 0.2)[axis] - shovelRest[axis] for axis in [0, 1]], children=[
       kit.picture('load', art('lump'), [-0.22, -0.3]) + kit.hidden + kit.popsIn(1.2) + audio.onShow('dig') + { order: 1 },
       kit.picture('picture', prop('shovel'), [-0.4, -0.7]) { angle: -32, scale: 1.35 },
@@ -157,7 +156,7 @@ local truck(slots, cargo, loaded) =
     objects: [
       kit.group('mud', at=anchor, children=[
         kit.group('hand', [shovel], [shovelRest[0], 10]),
-        kit.picture('puddle', art('puddle'), inMud(2.3, 0.7)) { scale: [1.05, 1.45], order: kit.order.ground },
+        kit.picture('puddle', art('puddle'), inMud(2.3, 0.7)) + shrinks(1.05, 0.7) + { order: kit.order.ground },
         kit.group('pile', std.mapWithIndex(heap, heaps) + [
           kit.area('bella', [1.8, 2.6], inMud(2.4, 0.9)),
           kit.area('Body', [3, 2.4], inMud(stand[0] - 0.8, 2.3)),
@@ -167,7 +166,7 @@ local truck(slots, cargo, loaded) =
     slots: [
       { name: std.toString(i), at: slotPlaces[i], hidden: true, SpriteRenderer: {} }
       + kit.plays(0.35, [kit.track('scale', [[0, 0.3], [0.35, 1.4]], ease='outBack')], events=[
-        { time: 0, actions: playOn('/mud/pile/heap%d' % i) },
+        { time: 0, actions: [playOn('/mud/pile/heap%d' % i)] + (if i == 3 then [playOn('/mud/puddle')] else []) },
       ])
       for i in std.range(0, 3)
     ],

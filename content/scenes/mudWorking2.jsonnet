@@ -7,8 +7,8 @@ local kit = import 'kit/kit.libsonnet';
 local waterCart = import 'kit/water_cart.libsonnet';
 
 local ground = -2.5;
-local scale = 0.92;
-local row = digging.row(ground=ground, gap=6.2, reach=4.3, workOnStage=2.8);
+local scale = 0.88;
+local row = digging.row(ground=ground, gap=6.2, reach=4.15, workOnStage=3.2);
 local garden(part) = 'digging/garden/' + part;
 
 local tractor = fleet.tractor('tractor', mover=false);
@@ -40,7 +40,7 @@ local revives(j) = local time = 2.4 + 0.8 * j; [
 local spot(i) =
   local crop = crops[i % 2];
   local plants = std.range(0, std.length(crop.places) - 1);
-  row.spot(i, 'ui/pictures/drop', [2.2, 3.7], [
+  row.spot(i, 'ui/pictures/drop', [2, 3.7], [
     kit.group('sprayed', [effects.twinkles('twinkles', [0, row.level + 2]) + kit.hidden]) + kit.hidden + kit.plays(
       digging.workSeconds + 2,
       std.flatMap(flees, [0, 1, 2]) + std.flatMap(revives, plants) + [

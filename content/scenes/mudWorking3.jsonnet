@@ -105,20 +105,25 @@ local marketTractor = kit.group('marketTractor2', at=[tractorRest[0] + 10, tract
   for i in perTree
 ]) + kit.hidden + kit.box([7.5, 3.2], [-1.8, 1.6]) + { order: kit.order.prop - 70 };
 
-local flowers = kit.group('flowers', [
-  kit.picture('flower%d' % n, 'scenery/plants/' + ['daisy', 'pinks', 'daisy', 'toadstool'][n % 4], [1.7 * n - 15, -5.1 + 0.45 * (2 * n % 5)])
-  for n in std.range(0, 16)
+// The meadow in front, as far as the place where the apples gather.
+local meadowLife = ['farm/sheep', 'plants/bush', 'farm/hens', 'farm/beehive', 'plants/sunflowers', 'farm/bales', 'plants/bush'];
+local meadow = kit.group('meadow', [
+  kit.picture('flower%d' % n, 'scenery/plants/' + ['daisy', 'pinks', 'tuft'][n % 3], [1.1 * n - 15, -5.2 + 0.35 * (2 * n % 5)])
+  for n in std.range(0, 26)
+] + [
+  kit.picture('life%d' % n, 'scenery/' + meadowLife[n % 7], [2.7 * n - 14.5, -5.05 + 0.35 * (n % 2)]) { scale: 1.4 }
+  for n in std.range(0, 10)
 ]) { order: kit.order.ground };
 
 row.scene(
-  backdrop=backdrops.farmyard(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), road='grass', behind=0.7, front=3.2),
+  backdrop=backdrops.farmyard(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), behind=0.6, front=0.35),
   camera=camera,
   eye=eye,
   vehicle=row.vehicle([shaker], { TyresParent: 'exit/shaker/backhoe/tyres' }),
   spots=std.map(spot, row.all),
   sound='mixer',
   objects=[
-    flowers,
+    meadow,
     kit.group('boxPlace', [box], minus(atEnd(-5, -3.9), boxRest)),
     kit.group('tractorPlace', [marketTractor], minus(atEnd(4.3, -4.8), tractorRest)),
   ],

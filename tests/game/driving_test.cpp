@@ -70,5 +70,13 @@ TEST(Driving, OnlyTheForwardPedalCutsALaneChangeShort) {
     }
 }
 
+TEST(Driving, ThePitTakesTheTruckIntoTheLowerLane) {
+    TestGame game("DumpTruck2");
+    game.wait(1);
+    Manager::Instance->MoveCounter = 1;
+    Manager::Instance->HitHole();
+    EXPECT_EQ(Manager::Instance->MoveCounter, -1);
+}
+
 }  // namespace
 }  // namespace tt

@@ -89,7 +89,7 @@ std::optional<Vec2> Monkey::somePlace() {
         place = *input().pressPoint(*targets[static_cast<std::size_t>(chosen)].object);
     }
     const Ref<Object> target = input().targetAt(place);
-    const bool leaves = target && target->name() == "Home";
+    const bool leaves = target && (target->name() == "Home" || target->path() == "Canvas/Race");
     if (leaves && !(leavesLevels && dice_.whole(0, 10) == 0)) return std::nullopt;
     return place;
 }

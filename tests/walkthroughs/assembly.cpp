@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/smalllevels/assembly/items_drag.h"
+
 namespace tt {
 
 void assembleTruck(Player& player) {
@@ -57,20 +59,35 @@ TEST_P(Assembly, walkthrough) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, Assembly, testing::Range(0, 18));
 
+TEST(Walkthrough, assembly_to_the_race) {
+    Player player("assembly_to_the_race");
+    player.start("TruckAssembling", {{"TruckNumber", 9}, {"LevelNumber", 3}});
+    player.tap("Race");
+    player.waitForScene("Level3");
+}
+
 TEST(Walkthrough, assembly_fumbles) {
     Player player("assembly_fumbles");
     player.start("TruckAssembling", {{"TruckNumber", 99}});
-    const Place bed = "dumpTruck/parts/0", cab = "dumpTruck/parts/1";
-    const Vec3 home = player.object(bed).position(), size = player.object(bed).localScale();
+    const Place wheel = "dumpTruck/parts/4", cab = "dumpTruck/parts/1";
+    const Vec3 home = player.object(wheel).position(), size = player.object(wheel).localScale();
 
-    for (int tap = 0; tap < 6; ++tap) player.tap(player.pointOf(bed));
-    player.drag(bed, {1150, 600});
+    for (int tap = 0; tap < 6; ++tap) player.tap(player.pointOf(wheel));
+    player.drag(wheel, {150, 650});
     player.wait(2);
-    EXPECT_LT(glm::distance(player.object(bed).position(), home), 0.2f) << "a wrong drop glides back";
-    EXPECT_LT(glm::distance(player.object(bed).localScale(), size), 1e-3f) << "taps leave its size alone";
+    EXPECT_LT(glm::distance(player.object(wheel).position(), home), 0.2f) << "a wrong drop glides back";
+    EXPECT_LT(glm::distance(player.object(wheel).localScale(), size), 1e-3f) << "taps leave its size alone";
 
-    // The cab's slot has to outlast the hiding that the tap on the bed set off.
-    player.tap(bed);
+    // Let go under Home, and caught by its edge before it has come out.
+    player.drag(wheel, "Home");
+    player.press(player.pointOf(wheel) + Vec2(70, 30));
+    ASSERT_FALSE(player.get<ItemsDrag>(wheel).isUp);
+    player.release();
+    player.wait(2);
+    EXPECT_LT(glm::distance(player.object(wheel).position(), home), 0.2f) << "nothing is left under a button";
+
+    // The cab's slot has to outlast the hiding that the tap on the wheel set off.
+    player.tap(wheel);
     player.drag(player.pointOf(cab), "look/1");
     player.waitUntil(gone(cab), 1);
 }

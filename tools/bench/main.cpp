@@ -75,6 +75,7 @@ private:
             if (command.kind == Command::Kind::Wait) {
                 for (unsigned i = 0; i < command.number; ++i) measureFrame([&] { game_.step(); });
             } else if (command.kind == Command::Kind::Seed || command.kind == Command::Kind::Start) {
+                renderer_.forgetPictures();  // or one scene's tasks would all pile up in the atlas
                 performer.perform(command);
             } else {
                 measureFrame([&] { performer.perform(command); });

@@ -4,7 +4,7 @@ local kit = import 'kit/kit.libsonnet';
 local piecesOf = import 'pieces.libsonnet';
 
 local roadY = -1.45;  // AssemblyManager drives the truck off along this line of its parent
-local headroom = 4.5;
+local platform = { width: 7.2, height: 4.3 };  // the room for a truck
 local growth = 0.3;  // what ItemsDrag adds to a held part's scale
 local slotScale = 5;  // tames the weld's punch, which adds 1
 local leastGrip = 1.15;
@@ -57,7 +57,7 @@ local loose(piece, i, at, size, truckScale) =
 function(vehicle, ground, tray)
   local cut = piecesOf(vehicle), bounds = vehicle.bounds;
   local base = cut.base, pieces = cut.loose, count = std.length(pieces);
-  local scale = std.min(1.3, headroom / bounds.top);
+  local scale = std.min(platform.width / (bounds.right - bounds.left), platform.height / bounds.top);
   local stand = [-scale * (bounds.left + bounds.right) / 2, roadY];
 
   // Parts lie in an order of their own, evenly spaced, as large as the tray allows.
@@ -75,7 +75,7 @@ function(vehicle, ground, tray)
     kit.group('look', at=stand, children=[
       kit.group(std.toString(i), pieces[i].pictures(outline, blinks=false), pieces[i].middle)
       for i in indices(pieces)
-    ]) { scale: scale, order: kit.order.behind },
+    ]) { scale: scale },
     kit.group('truck', at=stand, children=[
       kit.picture('shadow', vehicle.sheet.part.shadow.sprite, vehicle.sheet.part.shadow.at) { order: kit.order.ground },
       kit.group('pieces', [fitted('base', base, kit.group('picture', base.pictures()))] + [

@@ -22,6 +22,8 @@ public:
     void draw();
     // Draws, and reads the picture back.
     Pixels picture();
+    // Has the next draw gather its pictures afresh, as it does after a change of scene.
+    void forgetPictures() { sceneName_.clear(); }
 
     Surface& surface() const { return *surface_; }
     int drawCalls() const { return drawCalls_; }  // of the last draw

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "game/common/pulse_hint.h"
 #include "game/common/sound_banks.h"
@@ -44,9 +45,9 @@ void Draggable::onFrame() {
 void Draggable::onPress() {
     playPickSound<sounds>();
     playPickSound<SoundManager>();
+    if (!isDone || !liesUnderButton(object())) startPos = object().position();
     isDone = false;
     disableIfThere<ScaleHelper2>(object());
-    startPos = object().position();
 }
 
 void Draggable::onDrag() {
@@ -71,6 +72,11 @@ bool glideTowards(Object& item, Vec3 home) {
     const Vec3 next = moveTowards(item.position(), home, kGlideSpeed * gameClock().delta());
     item.setPosition(next);
     return next == home;
+}
+
+bool liesUnderButton(const Object& item) {
+    const Ref<Object> topmost = input().targetAt(stagePointOf(item));
+    return topmost && topmost->find<Control>();
 }
 
 void lockItem(Ref<Object> item) {

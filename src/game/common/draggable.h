@@ -26,6 +26,8 @@ protected:
 void followFinger(Object& item);
 // One frame of the way back; tells whether the item has arrived.
 bool glideTowards(Object& item, Vec3 home);
+// An item that is caught there on its way back keeps its old home, or it could never be reached again.
+bool liesUnderButton(const Object& item);
 
 // Takes an accepted item away from the finger: collider off, pulse hint off, locked.
 void lockItem(Ref<Object> item);

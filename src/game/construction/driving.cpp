@@ -30,6 +30,12 @@ void Manager::steerTo(float y) {
     tween::moveTo(CurrentTruck, {CurrentTruck->localPosition().x, y, 0}, 0.5f);
 }
 
+// Without the new lane, the down button could afterwards send the truck up.
+void Manager::rollTo(Vec3 place, float time) {
+    MoveCounter = place.y < -0.88f ? kLowerLane : place.y > 0.39f ? kUpperLane : kMiddleLane;
+    tween::moveTo(CurrentTruck, place, time);
+}
+
 void Manager::moveForward() {
     tween::stop(CurrentTruck);
     CurrentTruck->get<CarController>().Forward();

@@ -42,7 +42,7 @@ void Manager::HitHole() {
     DumpTruck->get<CarController>().ZeroVelocity();
     counter = 0;
     ButtonOff();
-    tween::moveTo(DumpTruck, {isSecond ? 80.78f : 53, -1.18f, 0}, 5);
+    rollTo({isSecond ? 80.78f : 53, -1.18f, 0}, 5);
     start(wait1());
 }
 
@@ -80,7 +80,7 @@ Routine Manager::DumpWait() {
 
 void Manager::mudTouch(Ref<Object>, Ref<Object> collision) {
     ButtonOff();
-    tween::moveTo(CurrentTruck, collision->position() + Vec3(1, 2, 0), 1);
+    rollTo(collision->position() + Vec3(1, 2, 0), 1);
     tween::moveTo(collision->child(0), {-1.15f, 0.46f, 0}, 1);
 }
 

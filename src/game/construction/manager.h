@@ -237,6 +237,7 @@ private:
 
     // driving.cpp
     void steerTo(float y);
+    void rollTo(Vec3 place, float time);  // and counts the vehicle as in the lane nearest to it
 
     // smalllevels/field/loading.cpp
     Routine w10(Ref<Object> obj, Ref<Object> collision);  // throws the emptied item away

@@ -9,8 +9,8 @@
 namespace tt {
 
 void ItemsDrag::onPress() {
+    if (!isDone || !liesUnderButton(object())) startPos = object().position();
     isDone = false;
-    startPos = object().position();
     if (!isTruckPart()) return;
 
     isUp = false;
