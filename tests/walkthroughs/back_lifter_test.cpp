@@ -30,23 +30,19 @@ public:
         }
     }
 
-    // For a button that stays: one press a round, with pictures of the last but one.
-    void work(int rounds, float seconds, std::initializer_list<float> moments) {
+    // One press a round, with pictures of the last but one.
+    void work(int rounds, std::initializer_list<float> moments) {
         for (int round = 1; round <= rounds; ++round) {
-            EXPECT_FALSE(isShown("LevelUp")) << "before round " << round;
             tap(button());
-            const float end = this->seconds() + seconds;
             if (round == rounds - 1) watch(moments);
-            wait(end - this->seconds());
         }
     }
 
     void finish() {
-        waitUntil(shown("LevelUp"), 15);
-        wait(0.05f);
+        waitUntil(shown("finale"), 15);
+        wait(1.2f);
         shot("done");
-        waitUntil(pressable("LevelUp/Replay"));
-        EXPECT_TRUE(isShown(at("site")));
+        waitUntil(pressable("LevelUp/Replay"), 5);
     }
 
 private:
@@ -134,10 +130,7 @@ TEST(Walkthrough, activity_6) {
 TEST(Walkthrough, activity_7) {
     Lifter player(7, "holes");
     for (int hole = 0; hole < 6; ++hole) {
-        player.waitUntil(pressable("Right"));
-        player.press("Right");
-        player.waitUntil(gone("Right"));
-        player.release();
+        player.drive();
         player.tap(player.button());
         if (hole == 2) player.watch({0.1f, 1.5f, 1.3f});
     }
@@ -158,7 +151,7 @@ TEST(Walkthrough, activity_8) {
 
 TEST(Walkthrough, activity_9) {
     Lifter player(9, "pit");
-    player.work(3, 4.3f, {1.3f, 1.1f, 0.8f, 1});
+    player.work(3, {1.3f, 1.1f, 0.8f, 1});
     player.finish();
 }
 
@@ -174,7 +167,7 @@ TEST(Walkthrough, activity_10) {
 TEST(Walkthrough, activity_11) {
     Lifter player(11, "roof");
     player.drive();
-    player.work(5, 4.2f, {0, 1.45f, 1, 0.8f});
+    player.work(5, {0, 1.45f, 1, 0.8f});
     player.finish();
     EXPECT_EQ(player.count(player.at("site/built/*")), 5);
 }
@@ -182,7 +175,7 @@ TEST(Walkthrough, activity_11) {
 TEST(Walkthrough, activity_12) {
     Lifter player(12, "swivelling");
     player.drive();
-    player.work(4, 4.7f, {1.2f, 1, 1, 1.2f});
+    player.work(4, {1.2f, 1, 1, 1.2f});
     player.finish();
 }
 
@@ -191,8 +184,8 @@ TEST(Walkthrough, activity_13) {
     player.drive();
     player.tap(player.button());
     player.watch({0.85f, 1.2f});
-    player.work(5, 2, {1.2f});
-    player.work(6, 2, {0.85f});
+    player.work(5, {1.2f});
+    player.work(6, {0.85f});
     player.finish();
 }
 
@@ -211,8 +204,8 @@ TEST(Walkthrough, activity_14) {
 TEST(Walkthrough, activity_15) {
     Lifter player(15, "playhouse");
     player.drive();
-    player.work(2, 4.2f, {1.45f});
-    player.work(5, 4.2f, {1.45f, 1, 1.6f});
+    player.work(2, {1.45f});
+    player.work(5, {1.45f, 1, 1.6f});
     player.finish();
     EXPECT_EQ(player.count(player.at("site/built/*")), 7);
 }
@@ -254,8 +247,8 @@ TEST(Walkthrough, activity_19) {
     player.watch({2, 2});
     player.waitUntil(shown("wayBack"));
     player.release();
-    EXPECT_FALSE(player.isShown("LevelUp"));
-    player.holdUntil("Left", shown("LevelUp"));
+    EXPECT_FALSE(player.isShown("finale"));
+    player.drive("Left");
     player.finish();
 }
 

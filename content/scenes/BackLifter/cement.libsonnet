@@ -4,8 +4,8 @@ local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local yard = import 'yard.libsonnet';
 
-local stream(name, at, drop) = effects.pour(name, '#c6c8da', at, drop)
-                               + effects.tuned({ rate: 110, area: [0.12, 0.05], direction: [265, 275] });
+local stream(name, at, drop) = effects.pour(name, '#b4b6cc', at, drop)
+                               + effects.tuned({ sprites: ['effects/particles/puff'], size: [0.25, 0.35], rate: 110, area: [0.12, 0.05], direction: [265, 275] });
 // A wooden form, and the slab that spreads in it.
 local form(at) = kit.group('form', at=at, children=[
   yard.prop('boards', 'building/form', [0, 0], 0),
@@ -22,7 +22,7 @@ local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard
     local pour = truck.clip(
       { times: [0, 0.6, 3.4, 4.2], chute: [0, 12, 12, 0], 'chute.scale': [1, 1.5, 1.5, 1] },
       yard.streams('pour', 0.6, 3.3) + flowing(0.6, 3.3)
-      + [yard.at(3.4, yard.sound('sparkle')), yard.at(4.2, yard.call('LevelUpFunction'))],
+      + [yard.at(3.4, yard.sound('sparkle')), yard.at(3.6, yard.call('LevelUpFunction'))],
       [kit.track('scale', [[0.9, 0], [3.5, 1]], 'site/form/slab', 'outQuad')],
     );
     {
@@ -77,12 +77,9 @@ local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard
         pump,
         form([pumpAt[0] + nozzle[0], yard.ground - 0.55]) + yard.rounds(std.makeArray(3, pour)),
         yard.onlooker('puppy', 21),
-        yard.stop(24.5, [{ show: 'pump' }, yard.call('house17Collider'), { call: 'Animation.playClip', on: yard.workButton, with: 'late' }]),
+        yard.stop(24.5, [{ show: 'pump' }, yard.call('house17Collider')] + yard.offerWorkAfter(2)),
       ],
-      buttons: [yard.button('pour', [yard.call('CemenetOn'), yard.on('site/form', 'Animator.enable'), { hide: '.' }], 0.2) {
-        // The first time, it waits for the pump.
-        Animation+: { clips: { late: yard.button('pour', null, 2).Animation.clip } },
-      }],
+      buttons: [yard.button('pour', [yard.call('CemenetOn'), yard.on('site/form', 'Animator.enable')])],
       fields: { Pip2: 'site/pump' },
     },
 }

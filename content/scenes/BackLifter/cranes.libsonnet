@@ -39,7 +39,7 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
     ]);
     truck.clip(
       move,
-      [yard.at(1.4, yard.sound('clank')), yard.at(3.31, [yard.call(placed), yard.sound('place')]), yard.at(4.1, yard.call(done))],
+      [yard.at(1.4, yard.sound('clank')), yard.at(3.31, [yard.call(placed), yard.sound('place')]), yard.at(4.1, [yard.offerWork, yard.call(done)])],
       [
         kit.track('scaleX', std.mapWithIndex(function(k, time) [time, move.slides[k] + 0.01], move.times), truck.part('boom') + '/section'),
         yard.between(load, 1.4, 3.3),
@@ -73,7 +73,7 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
     local flatbed = fleet.towTruck('rig', mover=false, without=['boom']) { scale: 0.8 };
     {
       place: 'orchard',
-      truck: work.truck + yard.meets('house', yard.call('HouseCollider')),
+      truck: work.truck + yard.meets('house', [yard.call('HouseCollider')] + yard.offerWorkAfter(2)),
       props: [
         yard.prop('cabin', 'building/cabin', [work.origin[0] + houseX, yard.ground + 0.05]) + kit.tagged('house') + yard.zone(-2.4, 0),
         work.built,
@@ -84,7 +84,7 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
           children+: [work.stock { at: [work.origin[i] - arrival[i] for i in [0, 1]], order: 10 }],
         },
       ],
-      buttons: [yard.button('lift', yard.call('StarAnim'), 2)],
+      buttons: [yard.button('lift', [yard.call('StarAnim')])],
       fields: { RoofRods: 'site/built/*', ExtraTruck12: 'site/flatbed' },
     },
 
@@ -101,7 +101,7 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
     local work = hoisting(6, [16.86, -2.6], std.makeArray(6, panel) + [gable], 'site/stock', 'Anim17Complete', 'StopAnim');
     {
       place: 'farmyard',
-      truck: work.truck + yard.meets('bricks', yard.call('BrickCollider')),
+      truck: work.truck + yard.meets('bricks', [yard.call('BrickCollider')] + yard.offerWorkAfter(1)),
       props: [
         yard.prop('footing', 'building/footing', [work.origin[0] + houseX, yard.ground + 0.04])
         + kit.tagged('bricks') + yard.zone(-1.4, 0),
@@ -109,13 +109,14 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
         work.stock,
         yard.onlooker('boy', work.origin[0] + 9.6),
       ],
-      buttons: [yard.button('brick', yard.call('StarAnim'), 1)],
+      buttons: [yard.button('brick', [yard.call('StarAnim')])],
       fields: { Bricks: 'site/built/*' },
     },
 
   wrecking:
     local x = -3.6, houseX = 8.68 + x + 4.9, house = (import 'art/lifter/old_house.json').part;
     local falling = ['chimney', 'roof_right', 'roof_left'] + [row + i for row in ['upper', 'lower'] for i in [3, 2, 1, 0]] + ['stub'];
+    local rubble(hits) = 1.15 * std.sqrt(hits / std.length(falling));
     local piece(id) = kit.picture(id, house[id].sprite, house[id].at);
     local truck = yard.truck(fleet.wreckingCrane('rig', mover=false), [0, -2.6], x, to=8.68);
     // The controller hides a piece two seconds after its hit; the clip lets it fall before that.
@@ -123,29 +124,29 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       local id = falling[i], at = house[id].at, path = 'site/house/' + id, hit = 0.85, landed = 1.55;
       truck.clip(
         { times: [0, 0.5, hit, 1.25, 1.6, 1.9], boom: [0, 4, -3, 0, 0, 0], chain: [0, -22, 38, -10, 6, 0] },
-        [yard.at(hit, [yard.call('HouseHit'), effects.play('site/dust')]), yard.at(1.9, yard.call('StopAnim'))],
+        [yard.at(hit, [yard.call('HouseHit'), effects.play('site/dust')]), yard.at(1.9, [yard.call('StopAnim')] + if id == 'stub' then [] else [yard.offerWork])],
         [
           kit.track('x', [[hit, at[0]], [landed, at[0] + 0.9]], path, 'linear'),
           kit.track('y', [[hit, at[1]], [landed, 0.3]], path, 'inQuad'),
           kit.track('angle', [[hit, 0], [landed, -70]], path, 'linear'),
           kit.track('alpha', [[landed - 0.15, 1], [landed + 0.1, 0]], path),
-          kit.track('scaleY', [[landed - 0.2, i / 12], [landed + 0.2, (i + 1) / 12]], 'site/rubble'),
+          kit.track('scale', [[landed - 0.2, rubble(i)], [landed + 0.2, rubble(i + 1)]], 'site/rubble'),
         ],
       );
     {
       place: 'site',
-      truck: truck + yard.rounds(std.makeArray(12, swing)) + yard.meets('house', yard.call('MountainCollider14')),
+      truck: truck + yard.rounds(std.makeArray(12, swing)) + yard.meets('house', [yard.call('MountainCollider14')] + yard.offerWorkAfter(1)),
       props: [
         kit.group('house', at=[houseX, yard.ground], children=[
           piece(id) { order: if id == 'chimney' || id == 'stub' then -1 else 0 }
           for id in falling
         ]) { tag: 'house', order: kit.order.behind } + yard.zone(-2.5, 0),
-        piece('rubble') { at: [houseX + 2.5, yard.ground - 0.15], scale: [1.1, 0], order: -40 },
+        piece('rubble') { at: [houseX + 2.5, yard.ground - 0.3], scale: 0, order: -40 },
         effects.clods('bits', [houseX + 0.2, -0.3], '#e8694a'),
         effects.puff('dust', [houseX + 1.5, -1.2]) { scale: 1.6 },
         yard.common('cone', houseX - 1, yard.near),
       ],
-      buttons: [yard.button('swing', yard.call('StarAnim'), 1)],
+      buttons: [yard.button('swing', [yard.call('StarAnim')])],
       fields: { HouseParts: ['site/house/' + id for id in falling[0:11]], HouseParticles: 'site/bits' },
     },
 }

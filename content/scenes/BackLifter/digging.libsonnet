@@ -59,12 +59,12 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         filled,
         yard.prop('heap', 'earth/earth_hill', [to + blade + 1.3, yard.ground], 60) { scale: 0 },
         kit.mark('Pool', [from, 0]) + yard.zone(-1, 1) + yard.whenReached(
-          [yard.on('.', 'BoxCollider.disable'), yard.call('PoolCollider'), yard.offerWork, yard.pointOn]
+          [yard.on('.', 'BoxCollider.disable'), yard.call('PoolCollider'), yard.pointOn] + yard.offerWorkAfter(1)
         ),
         yard.onlooker('girl', 11.5, -0.95),
         yard.onlooker('puppy', 16.4, -0.95),
       ],
-      buttons: [yard.button('dig', [yard.call('StarAnim'), { hide: '.' }], 1)],
+      buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { Pool: 'site/Pool' },
     },
 
@@ -79,7 +79,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
     local drill = truck.clip(
       { times: [0, 0.4, 1.6, 1.9, 2.5], 'drill.y': [0, -0.4, -1.15, -1.15, 0], 'cable.scaleY': [1, 1.8, 3.3, 3.3, 1] },
       [
-        yard.at(0, [yard.on(auger, 'chain.enable'), { hide: yard.workButton }]),
+        yard.at(0, yard.on(auger, 'chain.enable')),
         yard.at(2.5, [yard.on(auger, 'chain.disable'), yard.call('StopAnim'), yard.call('AnimationComplete8')]),
       ] + [yard.at(time, effects.play('clods')) for time in [0.4, 1.4]] + yard.streams('dust', 0.4, 1.9),
       [yard.between('opening', 0.35, 2.5), kit.track('scale', [[0.35, 0.15], [1.7, size]], 'opening')],
@@ -88,7 +88,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       scale: size,
       SpriteRenderer+: { enabled: false },
       BoxCollider+: { enabled: i == 0 },
-    } + yard.zone(-3 / size, 0) + yard.whenReached([yard.on('.', 'BoxCollider.disable'), yard.call('HoleCollider'), yard.offerWork]);
+    } + yard.zone(-3 / size, 0) + yard.whenReached([yard.on('.', 'BoxCollider.disable'), yard.call('HoleCollider')] + yard.offerWorkAfter(1));
     local sapling(at, order=0) = yard.prop('sapling', 'earth/sapling', at, order);
     local pickup = fleet.pickup('rig', mover=false, without=['load'], parts={
       cargo: { children: [sapling([dx, -0.1]) { scale: 0.9 } for dx in [-0.5, 0.3]] },
@@ -108,17 +108,17 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         kit.group('saplings', [sapling([at, holeY], kit.order.prop) + kit.hidden + kit.popsIn() for at in places]),
         // The controller drives the second truck to (4.94, -3.22), which this parent makes the middle of the row.
         kit.group('lane', at=[8.5, 0], children=[
-          yard.vehicle('pickup', pickup, [-4, -3.22], [0, 0.3]) { hidden: true, order: -60 }
-          + kit.plays(3, [], events=[yard.at(0.6 + 0.35 * i, [{ show: 'saplings/#%d' % i }, yard.sound('place')]) for i in std.range(0, 5)]),
+          yard.vehicle('pickup', pickup, [-4, -3.22], [0, 0.3]) { hidden: true, order: -60, CarController: { TyresParent: 'rig/tyres' } }
+          + kit.plays(3, [], events=[yard.at(0, yard.park)] + [yard.at(0.6 + 0.35 * i, [{ show: 'saplings/#%d' % i }, yard.sound('place')]) for i in std.range(0, 5)]),
         ]),
         yard.onlooker('rabbit', 20),
       ],
-      buttons: [yard.button('drill', yard.call('StarAnim'), 1)],
+      buttons: [yard.button('drill', [yard.call('StarAnim')])],
       fields: { Holes: 'site/holes/*', ExtraTruck8: 'site/lane/pickup' },
     },
 
   pit:
-    local x = 3, pitX = 1 + x - 3.3, pitY = yard.ground - 0.25;
+    local x = 2.2, pitX = 1 + x - 3.3, pitY = yard.ground - 0.25;
     local rig = fleet.backhoe('rig', mover=false, parts={
       tip: { children: [yard.prop('lump', 'earth/earth_lump', [-0.1, 0.25], -25) { hidden: true, angle: -90 }] },
     });
@@ -138,7 +138,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       [yard.at(1.1, [yard.sound('dig'), effects.play('clods')]), yard.at(2.9, yard.sound('gravel'))]
       + yard.streams('pour', 2.9, 3.4)
       + (if i == 2 then [yard.at(2, [{ show: 'site/chest' }, yard.sound('sparkle')])] else [])
-      + [yard.at(4.1, yard.call('AnimationComplete10'))],
+      + [yard.at(4.1, [yard.offerWork, yard.call('AnimationComplete10')])],
       [yard.between(truck.part('tip') + '/lump', 1.5, 2.95)]
       // The first dig breaks the ground; from then on the controller makes both grow.
       + if i > 0 then [] else [
@@ -154,16 +154,15 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       props: [
         yard.prop('cross', 'earth/cross', [pitX, pitY], kit.order.ground - 1) { scale: 0.9 },
         kit.group('pit', [hole('picture', [0, 0]) { scale: 0 }], [pitX, pitY]) { scale: 0.25 },
-        kit.group('heap', [yard.prop('picture', 'earth/earth_hill', [0, 0], -105) { scale: 0 }], [pitX - 2.2, yard.ground + 0.15]) {
+        kit.group('heap', [yard.prop('picture', 'earth/earth_hill', [0, 0], -105) { scale: 0 }], [pitX - 2, yard.ground + 0.25]) {
           scale: 0.25,
         },
         yard.prop('chest', 'earth/chest', [pitX, pitY + 0.1]) + kit.hidden + kit.popsIn(1.1) + {
           children: [effects.twinkles('glints', [0, 0.7], [1.5, 1])],
         },
-        yard.onlooker('fox', -4.2),
-        yard.common('cone', pitX + 0.2, -1.2),
+        yard.onlooker('fox', -4.6),
       ],
-      buttons: [yard.button('dig', yard.call('StarAnim'))],
+      buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { digger: 'site/pit', mountain8: 'site/heap' },
     },
 }

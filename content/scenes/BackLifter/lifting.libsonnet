@@ -4,7 +4,6 @@ local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local implements = import 'kit/implements.libsonnet';
 local kit = import 'kit/kit.libsonnet';
-local ui = import 'kit/ui.libsonnet';
 local yard = import 'yard.libsonnet';
 
 local brokenDown(model, size) = model('picture', still=true, without=['shadow']) {
@@ -17,21 +16,26 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
     // The controller stows the cars at (-1, 6) and (-6, 6) and scale 1.8; a root this small makes that the deck.
     local small = 0.393, x = 0.55, y = -3.14;
     local carSize = 0.56, roof = 2.02 * carSize;
-    local pickX = -2.2;
-    local hookOver(keys) = arms.reach(fleet.byName.towTruck.sheet, 'pulley', [[k[0], k[1], k[2], 0] for k in keys]) {
+    // The crane is enlarged to reach the end of the deck.
+    local pickX = -2.2, sheet = fleet.byName.towTruck.sheet, enlarged = 1.25;
+    local inCrane(k) = [k[0]] + [at + (k[i + 1] - at) / enlarged for i in [0, 1] for at in [sheet.part.boom.at[i]]] + [0];
+    local hookOver(keys) = arms.reach(sheet, 'pulley', std.map(inCrane, keys)) {
+      'boom.scale': [enlarged for k in keys],
+      'pulley.scale': [1 / enlarged for k in keys],
       'hook.y': [-k[3] for k in keys],
       'cable.scaleY': [1 + k[3] / 0.5 for k in keys],
     };
     // [seconds, pulley x, pulley y, cable paid out]
-    local raised(time) = [time, -1.2, 3.9, 0], lowered(time) = [time, pickX, 2.9, 1.3];
+    local raised(time) = [time, -1.9, 4.1, 0], lowered(time) = [time, pickX, 2.9, 1.3];
     local rig = fleet.towTruck('rig', mover=false, pose=[hookOver([raised(0), raised(1)]), 0], parts={
       tip: { children: [kit.mark('Hook', [0, -roof])] },
       tyres: { children: [kit.picture('wheel', 'fleet/tow_truck/wheel_rear', [-3.3, 0.47]) { order: 12 }] },
     }, children=[yard.prop('deck', 'building/deck', [-2.1, 0], 1)]);
     local truck = yard.truck(rig, [2, y], x, to=18);
-    local lift(toX) = truck.clip(
-      hookOver([lowered(0), lowered(0.9), [2.2, pickX, 3.15, 0], [3.2, toX, 3.42, 0], [3.9, toX, 3.42, 0], raised(4.8)]),
-      [yard.at(0.2, yard.sound('clank')), yard.at(1, yard.sound('ratchet'))],
+    // The second car is right behind the first, so the truck backs up to it by itself.
+    local lift(toX, afterwards) = truck.clip(
+      hookOver([lowered(0), lowered(0.9), [2.2, pickX - 0.6, 3.5, 0], [3.2, toX, 3.42, 0], [3.9, toX, 3.42, 0], raised(4.8)]),
+      [yard.at(0.2, yard.sound('clank')), yard.at(1, yard.sound('ratchet')), yard.at(3.92, afterwards)],
     );
     local car(name, model, stop) = kit.group(name, [brokenDown(model, carSize / (1.8 * small))], [stop + x + pickX, yard.near]) {
       scale: 1.8 * small,
@@ -43,7 +47,7 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
         scale: small,
         children: [truck.children[0] { at: [length / small for length in super.at], scale: 1 / small }, truck.children[1]],
         Animation: { clip: truck.clip(hookOver([raised(0), lowered(1)])) },
-        Animator+: { states: { first: lift(-0.95), CarLifter: lift(-2) }, initial: 'first' },
+        Animator+: { states: { first: lift(-0.95, yard.park + [yard.offerWork]), CarLifter: lift(-2.9, []) }, initial: 'first' },
       },
       props: [
         car('Car1', fleet.blueCar, 15),
@@ -53,7 +57,7 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
         yard.onlooker('girl', 18.9),
         yard.stop(14, [yard.offerWork]),
       ],
-      buttons: [yard.button('lift', [yard.call('PickCar'), yard.on('truck', 'Animation.play')], at=ui.places.second)],
+      buttons: [yard.button('lift', [yard.call('PickCar'), yard.on('truck', 'Animation.play')])],
       fields: { Car1: 'site/Car1', Car2: 'site/Car2', Hook: truck.part('tip') + '/Hook', DropButton: yard.workButton },
     },
 
@@ -96,17 +100,14 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
       props: [
         kit.group('trees', std.makeArray(3, tree)),
         yard.onlooker('bear', 18.6),
-      ] + std.flattenArrays([[
-        kit.picture('hole', 'props/common/hole', [at, -2.25]) { scale: 0.75, order: kit.order.ground },
-        yard.prop('mound', 'earth/mound', [at, -2.12], -2) + yard.zone(1, 2) + yard.whenReached({ hide: '.' }),
-      ] for at in places]),
+      ] + [kit.picture('hole', 'props/common/hole', [at, -2.35]) { scale: 0.75, order: kit.order.ground } for at in places],
       buttons: [yard.button('grab', [yard.call('PickTree'), { call: 'Animation.playClip', on: 'truck', with: 'reach' }])],
       fields: { Trees: 'site/trees/*', Hook5: truck.part('bucket') + '/grab/Hook5' },
     },
 
   forking:
     // The controller raises the fork from (7.74, 3.12) to (7.74, 8) and puts a car at (1, 0.2) on it.
-    local rail = 0.277, x = -1.8, load = [2.9, 0.18];
+    local rail = 0.277, x = -1.8, load = [3.05, 0.18];
     local sheet = fleet.byName.forklift.sheet;
     local fork = [load[0] - rail, load[1] - 0.2 * rail];
     local rig = fleet.forklift('rig', mover=false, without=['fork'], children=[
@@ -120,7 +121,7 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
       ]) { scale: rail, order: 20 },
     ]);
     local models = [fleet.greenCar, fleet.car, fleet.blueCar];
-    local car(i) = kit.group('car', [brokenDown(models[i], 0.64)], [8 + 2.7 * i, yard.ground]) + {
+    local car(i) = kit.group('car', [brokenDown(models[i], 0.74)], [7.6 + 2.9 * i, yard.ground]) + {
       tag: 'car',
       BoxCollider+: { enabled: i == 0 },
     } + yard.zone(-x - load[0], 0);
@@ -130,9 +131,8 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
              + yard.meets('car', [yard.call('ForkCollider'), yard.call('zeroVelocity'), yard.sound('clank')]),
       props: [
         kit.group('cars', std.makeArray(3, car)),
-        yard.common('barrier', 9.4, yard.far + 0.3),
         yard.common('cone', 5.5, yard.near),
-        yard.onlooker('fox', 15.6),
+        yard.onlooker('fox', 15.9),
       ],
       fields: { Cars11: 'site/cars/*', fork: 'truck/rig/rail/fork' },
     },

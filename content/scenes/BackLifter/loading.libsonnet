@@ -71,7 +71,7 @@ local tipper(parked, bedX, size, loadSize) =
         yard.common('cone', 10.3),
         yard.stop(19.8, [yard.call('MountainTouch')]),
       ],
-      buttons: [yard.button('horn', [yard.call('Drop2'), yard.sound('horn')]), yard.button('dig', yard.call('PlayAnim2'), 0.3, 'Load')],
+      buttons: [yard.button('horn', [yard.call('Drop2'), yard.sound('horn')]), yard.button('dig', [yard.call('PlayAnim2')], 'Load')],
       fields: {
         smallMud: 'site/muds/*',
         mountain: 'site/mountain',
@@ -100,8 +100,8 @@ local tipper(parked, bedX, size, loadSize) =
       tag: 'pothole',
       hidden: true,
       SpriteRenderer+: { enabled: false },
-      children: [hints.dropArea('here', size=2.3) { scale: [1.4, 0.55], order: -1 }],
-    } + yard.zone(-6, -0.6) + yard.whenReached({ hide: 'here' });
+      children: [hints.dropArea('here') { scale: [1, 0.32], order: -1 }],
+    } + yard.zone(-6, -0.6);
     {
       place: 'site',
       truck: truck {
@@ -117,7 +117,7 @@ local tipper(parked, bedX, size, loadSize) =
         yard.common('barrier', 6.6, yard.far + 0.2),
         yard.onlooker('puppy', 21.2),
       ] + [kit.picture('hole', 'props/common/hole', [at, y]) { scale: 0.92, order: kit.order.ground } for at in holes],
-      buttons: [yard.button('dig', yard.call('PickConcrete'))],
+      buttons: [yard.button('dig', [yard.call('PickConcrete')])],
       fields: { DropButton3: yard.workButton, mountain2: 'site/mountain2', smallMud2: 'site/patches/*' },
     },
 
@@ -154,10 +154,10 @@ local tipper(parked, bedX, size, loadSize) =
         },
       },
       props: [kit.group('piles', std.makeArray(3, pile))] + [
-        hints.dropArea('place', [at, -1.75]) { scale: [1.2, 0.4], order: kit.order.ground }
+        hints.dropArea('place', [at, -1.64]) { scale: [1.1, 0.26], order: kit.order.ground }
         for at in places
       ] + [yard.onlooker('rabbit', 6), yard.common('cone', 16.2)],
-      buttons: [yard.button('tip', yard.call('Drop4'))],
+      buttons: [yard.button('tip', [yard.call('Drop4')])],
       fields: { DropButton4: yard.workButton, items: 'site/piles/*', OnTruckItems: truck.part('cargo') + '/*' },
     },
 
@@ -173,7 +173,7 @@ local tipper(parked, bedX, size, loadSize) =
         yard.at(1, yard.sound('dig')),
         yard.at(3, yard.sound('gravel')),
         yard.at(3.4, yard.call('AnimationComplete13')),
-        yard.at(4.6, yard.call('StopAnim')),
+        yard.at(4.6, [yard.call('StopAnim'), yard.offerWork]),
       ] + yard.streams('pour', 3, 3.4),
       [
         kit.track('scaleX', [[2.1, 1], [2.7, -1], [3.7, -1], [4.2, 1]], 'rig/deck'),
@@ -183,18 +183,18 @@ local tipper(parked, bedX, size, loadSize) =
     {
       place: 'farmyard',
       truck: truck { children+: [pour('earth', [x - 3.3, 2.8], 0.8) { order: 45 }] } + yard.repeats(round)
-             + yard.meets('heap', [yard.call('MountainCollider19')]),
+             + yard.meets('heap', [yard.call('MountainCollider19')] + yard.offerWorkAfter(2)),
       props: [
         hill('mud13', 'earth', parked + x + 4.4, 1.25) + kit.tagged('heap') + yard.zone(-7, 0),
         tipper([15.16, -3.85], parked + x - 3.4, 0.85, 0.6) { at: [8, -3.85] },
       ],
-      buttons: [yard.button('dig', yard.call('StarAnim'), 2)],
+      buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { mud13: 'site/mud13', mud13A: 'site/tipper/load', ExtraTruck13: 'site/tipper' },
     },
 
   sandbox:
     // The controller empties the picker by turning it upright, so the scoop is fixed on it tipped.
-    local x = -1.8, tipped = -45, raised = 60, box = 3.28 + x + 2.7;
+    local x = -1.8, tipped = -45, raised = 60, box = 3.28 + x + 3.3;
     local sheet = fleet.byName.backhoe.sheet;
     local rig = fleet.backhoe('rig', mover=false, pose=[{ times: [0, 1], loader: [raised, raised], scoop: [-raised, -raised] }, 0], parts={
       scoop: {
@@ -205,7 +205,7 @@ local tipper(parked, bedX, size, loadSize) =
         ],
       },
     });
-    local truck = yard.truck(rig, [6, -2.45], x, to=18) { CarController+: { MinValue: 3.2 } };
+    local truck = yard.truck(rig, [10, -2.45], x, to=18) { CarController+: { MinValue: 3.2 } };
     local scoop = truck.clip(
       { times: [0, 0.7, 1.4, 1.9, 2.8], loader: [raised, 0, 0, 14, raised], scoop: [-raised, 45, 45, 62, 75 - raised] },
       [yard.at(1.3, yard.sound('dig')), yard.at(2.8, [yard.call('Anim16Complete'), yard.pointBack])],
@@ -216,8 +216,8 @@ local tipper(parked, bedX, size, loadSize) =
     );
     {
       place: 'park',
-      truck: truck { children+: [pour('sand', [x + 2.3, 1.5], 0.9)] } + yard.repeats(scoop)
-             + yard.meets('heap', [yard.call('MountainCollider16')])
+      truck: truck { children+: [pour('sand', [x + 2.55, 1.6], 0.7)] } + yard.repeats(scoop)
+             + yard.meets('heap', [yard.call('MountainCollider16')] + yard.offerWorkAfter(1))
              + yard.meets('sandbox', [
                yard.call('MountainCollider16B'),
                yard.call('zeroVelocity'),
@@ -225,17 +225,17 @@ local tipper(parked, bedX, size, loadSize) =
                yard.on('truck', 'Animation.play'),
              ]) + { Animation: { clip: { length: 1, events: [yard.at(0.2, yard.sound('gravel'))] + yard.streams('pour', 0.2, 1) } } },
       props: [
-        yard.prop('box', 'earth/sandbox', [box, -1.55]),
-        yard.prop('sand', 'earth/sand_pile', [box, -1.62]) + {
+        yard.prop('box', 'earth/sandbox', [box, -1.75]) { scale: 0.9 },
+        yard.prop('sand', 'earth/sand_pile', [box - 0.2, -1.8]) + {
+          scale: 0.8,
           tag: 'sandbox',
           SpriteRenderer+: { enabled: false },
-        } + yard.zone(-4, -0.3) + kit.closed,
-        yard.common('bucket', box + 2.4),
-        yard.onlooker('boy', box + 3.4),
-        yard.onlooker('girl', box + 1, -0.95) { order: -120 },
+        } + yard.zone(-6, -0.9) + kit.closed,
+        yard.onlooker('boy', box + 2.3),
+        yard.onlooker('girl', box + 0.9, -1.05) { order: -120 },
         hill('heap', 'sand', 17.86 + x + 4.7, 1.2) + kit.tagged('heap') + yard.zone(-4, 0),
       ],
-      buttons: [yard.button('dig', yard.call('StarAnim'), 1)],
+      buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { smallMounain16: 'site/sand', Bigmountain16: 'site/heap', picker16: truck.part('scoop') },
     },
 }

@@ -17,7 +17,7 @@ local names =
   + ['playhouse', 'mixing', 'pumping', 'paving', 'mowing'];
 local jobs = [
   // The controller wants a drop button of every job, even of one that never shows it.
-  { name: name, buttons: [yard.button('horn', null)], opening: [], fields: {} } + all[name]
+  { name: name, buttons: [yard.button('horn', [])], opening: [], fields: {} } + all[name]
   for name in names
 ];
 
@@ -47,12 +47,16 @@ local ofEach(path) = [within(job, path) for job in jobs];
 local noises = ['bump', 'clank', 'crumble', 'dig', 'drop', 'gravel', 'horn', 'place', 'ratchet', 'rub', 'sparkle', 'splash'];
 local arrow(name, direction, handler) = ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.pulsesLater;
 
+// The controller ends a job the moment its last piece lands, so the panel lets the child look at it first.
+local finale = kit.group('finale', [ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay'))]) + kit.hidden
+               + kit.plays(1.6, [], events=[yard.at(0, yard.park + [yard.sound('sparkle')]), yard.at(1.6, { show: 'LevelUp' })]);
+
 kit.scene(camera=camera, objects=[kit.group('places', places)] + std.map(group, jobs) + [
   effects.celebration('fullScreenEffect') + effects.tuned({ direction: [15, 165], burst: 70 }),
   kit.mark('wayBack') + kit.hidden,
   hints.hand([
     hints.tap(ofEach(yard.workButton) + ['/mudHeap/activity/buttons/Load']),
-    hints.drag('/litter/site/items/*', to='/litter/truck/rig/bed'),
+    hints.drag('/litter/site/items/*', to='/litter/truck/bin/mouth'),
     hints.hold('Canvas/Left') + hints.during('wayBack'),
     hints.hold('Canvas/Right'),
   ]),
@@ -60,7 +64,7 @@ kit.scene(camera=camera, objects=[kit.group('places', places)] + std.map(group, 
     ui.homeButton(yard.call('Home')),
     arrow('Left', 'left', 'moveBackward'),
     arrow('Right', 'right', 'moveForward') + { HeartBeatAnimationEffect: {} },
-    ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay')),
+    finale,
   ]) { order: 1 },
   audio.sounds,
   kit.group('noises', [audio.source(clip, clip) for clip in noises] + [audio.source('liquid', 'liquid', loop=true)]),
@@ -73,7 +77,7 @@ kit.scene(camera=camera, objects=[kit.group('places', places)] + std.map(group, 
       DropButtons: ofEach(yard.workButton),
       LeftButton: 'Canvas/Left',
       RightButton: 'Canvas/Right',
-      LevelUp: 'Canvas/LevelUp',
+      LevelUp: 'Canvas/finale',
       cam: 'Main Camera',
       fullScreenEffect: 'fullScreenEffect',
     } + { [field]: within(job, job.fields[field]) for job in jobs for field in std.objectFields(job.fields) },

@@ -40,19 +40,19 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     },
 
   paving:
-    local x = 1.6;
+    local x = 3;
     local painter = implements.linePainter('painter') { angle: -24 };
     // It is there only while the tractor moves, and takes effect once the painter is down.
     local brush = kit.area('brush', [0.1, 1], [-4.5, 0]) + kit.closed + kit.tagged('brush')
                   + yard.meets('road', yard.call('SmoothRoad19'), 'stay');
     local rig = fleet.tractor('rig', mover=false, children=[brush], parts={ hitch: { children: [painter] } });
     local truck = yard.truck(rig { UnderWay: { shows: 'brush' } }, [0, -2.6], x, to=roadEnd, speed=roadSpeed);
-    local dash(i) = kit.mark('dash', [-2.2 + 1.8 * i, yard.ground]) + kit.box([0.1, 2], [0.5, 0]) + yard.meets('brush', { show: 'paint' }) + {
+    local dash(i) = kit.mark('dash', [-1.6 + 1.5 * i, yard.ground]) + kit.box([0.1, 2], [0.4, 0]) + yard.meets('brush', { show: 'paint' }) + {
       children: [yard.prop('paint', 'building/dash', [0, 0], kit.order.ground) + kit.hidden],
     };
     {
       place: 'street',
-      opening: yard.park[1:],
+      opening: [yard.hideArrows],
       truck: truck {
         Animation: {
           clip: {
@@ -62,13 +62,13 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
           },
         },
       },
-      props: [road('worn', 'fresh')] + std.makeArray(14, dash) + roadworks,
-      buttons: [yard.button('paint', [yard.on('truck', 'Animation.play'), { hide: '.' }])],
+      props: [road('worn', 'fresh')] + std.makeArray(16, dash) + roadworks,
+      buttons: [yard.button('paint', [yard.on('truck', 'Animation.play')])],
       fields: { RoughRoads19: 'site/road' },
     },
 
   litter:
-    local x = 3.5, stop = 6;
+    local x = 3.5, stop = 9;
     local rig = fleet.garbageTruck('rig', mover=false, parts={ bin: { scale: 1.45, order: kit.order.dragged + 10 } });
     local truck = yard.truck(rig, [0, -2.6], x, to=stop);
     // The controller bounces an item 3 above the bin's place, then to 1.5 above it: inside.
@@ -78,7 +78,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
       [yard.at(0.7, yard.sound('drop')), yard.at(1.8, yard.sound('crumble'))],
     );
     local kinds = ['can', 'banana', 'bag', 'bottle', 'core'];
-    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground + [0.55, -0.55][i % 2]], children=[
+    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground - [0.1, 1][i % 2]], children=[
       yard.prop('picture', 'litter/' + kinds[i], [0, 0], 0) {
         angle: [30, -10, 0, -40, 15][i],
         Animation: { clip: { length: 0.8, tracks: [kit.track('scale', [[0.3, 1], [0.8, 0.55]])] } },
@@ -90,10 +90,10 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     ]);
     {
       place: 'park',
-      truck: truck { children+: [bin], Animation: { clip: empty } },
+      truck: truck { children+: [bin { children: [kit.mark('mouth', [0, 2.1])] }], Animation: { clip: empty } },
       props: [
         kit.group('items', std.makeArray(5, item)),
-        yard.onlooker('rabbit', stop - 3.5, -0.9),
+        yard.onlooker('rabbit', stop - 4.8, -0.9),
         yard.stop(stop - 0.1, [
           yard.on('items/' + kind, component + '.enable')
           for kind in kinds
@@ -121,8 +121,12 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     ]);
     // Whatever was missed is behind the truck by now, or ahead of it again.
     local turn(at, action) = kit.area('turn', [0.5, 6], [at, 0]) + yard.meets('cab', action);
-    local switch(name, picture, handler, other) =
-      yard.button(picture, [yard.call(handler), { hide: '.' }, { show: 'buttons/' + other }], name=name, at=ui.places.second);
+    local reelGoes(direction) = kit.group('picture', [
+      ui.image('reel', 'fleet/harvester/reel', [-14, 0], 0.62),
+      ui.icon(direction, 0.5, '#3aa94a') { at: [33, 0] },
+    ]);
+    local switch(name, direction, handler, other) =
+      yard.button(reelGoes(direction), [yard.call(handler), { show: 'buttons/' + other }], name, ui.places.second);
     {
       place: 'meadow',
       opening: [yard.offerWork],
@@ -134,8 +138,8 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
       },
       props: std.makeArray(25, tuft) + [turn(0, yard.pointOn), turn(end, yard.pointBack), yard.onlooker('bear', 23.5)],
       buttons: [
-        switch('Work', 'lower', 'CropON', 'Raise'),
-        switch('Raise', 'lift', 'CropOFf', 'Work') { HeartBeatAnimationEffect: null },
+        switch('Work', 'down', 'CropON', 'Raise'),
+        switch('Raise', 'up', 'CropOFf', 'Work') { HeartBeatAnimationEffect: null },
       ],
       fields: { Arm20: 'truck/rig/Arm20', GrassParticles: 'truck/clippings' },
     },

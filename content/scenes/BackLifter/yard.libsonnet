@@ -31,9 +31,12 @@ local call(handler) = 'WorkingLevelManager.' + handler;
   call: call,
   sound(clip): audio.play('/noises/' + clip),
   on(path, handler): { call: handler, on: path },
-  park: [call('zeroVelocity'), { hide: arrows }],
+  hideArrows: { hide: arrows },
+  park: [call('zeroVelocity'), yard.hideArrows],
   offerArrows: { show: arrows },
   offerWork: { show: yard.workButton },
+  // Waits for the one or two seconds that the truck takes to park.
+  offerWorkAfter(seconds): [yard.offerWork, { call: 'Animation.playClip', on: yard.workButton, with: 'after%d' % seconds }],
   // Which arrow the hand points at.
   pointBack: { show: '/wayBack' },
   pointOn: { hide: '/wayBack' },
@@ -112,8 +115,10 @@ local call(handler) = 'WorkingLevelManager.' + handler;
       },
     },
 
-  // It rises into its corner `after` seconds, which lets the truck finish parking.
-  button(picture, click, after=0, name='Work', at=ui.places.right):
-    ui.actionButton(name, picture, click, at) + kit.hidden + kit.pulses
-    + kit.plays(after + 0.3, [kit.track('y', [[after, -480], [after + 0.3, at[1]]], ease='outBack')]),
+  // It rises into its place when it is shown, and leaves when it is pressed.
+  button(picture, click, name='Work', at=ui.places.right):
+    local rise(delay) = { length: delay + 0.3, tracks: [kit.track('y', [[delay, -480], [delay + 0.3, at[1]]], ease='outBack')] };
+    ui.actionButton(name, picture, click + [{ hide: '.' }], at) + kit.hidden + kit.pulses + {
+      Animation: { playOnShow: true, clip: rise(0), clips: { ['after%d' % delay]: rise(delay) for delay in [1, 2] } },
+    },
 }
