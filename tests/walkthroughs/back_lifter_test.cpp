@@ -42,7 +42,10 @@ public:
         waitUntil(shown("finale"), 15);
         wait(1.2f);
         shot("done");
-        waitUntil(pressable("LevelUp/Replay"), 5);
+        waitUntil(shown("LevelUp"), 1);
+        wait(2);
+        EXPECT_TRUE(canPress("LevelUp/Replay"));
+        shot("level up");
     }
 
 private:
@@ -121,7 +124,7 @@ TEST(Walkthrough, activity_6) {
     for (int push = 0; push < 4; ++push) {
         player.drive(push == 0 ? "Right" : "Left");
         player.tap(player.button());
-        if (push != 1) player.watch({2.2f});
+        player.watch({2.2f});
     }
     player.watch({4.3f});
     player.finish();

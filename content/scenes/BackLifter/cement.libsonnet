@@ -27,6 +27,7 @@ local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard
     );
     {
       place: 'site',
+      opening: [],
       truck: truck { children+: [stream('pour', [x - 2.8, 1.45], 1.3) + effects.waits], Animation: { clip: pour } },
       props: [
         yard.prop('silo', 'building/silo', [hopper - 2, yard.ground + 0.15]),

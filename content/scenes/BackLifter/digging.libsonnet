@@ -30,39 +30,49 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         [
           kit.track('x', [[0, from], [seconds, to]], ease='linear'),
           kit.track('y', [[passes(left, 1.5), level], [passes(left, -1), floor], [end + 0.5, floor], [seconds, level]], 'rig'),
-          kit.track('scaleX', [[start, 0], [end, 1]], 'site/basins/#%d' % i, 'linear'),
+          kit.track('scaleX', [[start - 0.1, 0], [end + 0.15, 1]], 'site/swaths/#%d' % i, 'linear'),
           kit.track('scale', [[start, 0.1], [end, 1]], spoil, 'linear'),
           yard.between(spoil, start + 0.01, seconds - 0.1),
           kit.track('scale', [[seconds - 0.3, 0.25 * i], [seconds, 0.25 * (i + 1)]], 'site/heap'),
         ],
       );
+    local swath = kit.group('swath', [
+      { name: 'mask', at: [5.6, 0], scale: [11.2 / 0.64, 6], SpriteMask: { sprite: 'effects/particles/flash' } },
+    ]) { scale: [0, 1] };
     local floats(id, at) = yard.prop(id, 'pool/' + id, at, 1)
                            + kit.plays(1.4, [kit.track('angle', [[0, -5], [0.7, 5], [1.4, -5]])], loop=true);
-    // The water comes in, and the truck backs off along the far bank.
+    // The water comes in, while the truck backs along the far bank to the middle and stays there.
     local filled = kit.group('filled', at=[left, yard.ground], children=[
       yard.prop('water', 'pool/water', [0, 0], 0),
-      floats('duck', [8, -0.5]),
-      floats('ring', [6.3, -0.3]),
+      yard.prop('parasol', 'pool/parasol', [-0.4, 0.6], 0),
+      floats('duck', [7.3, -0.5]),
+      floats('ring', [5.3, -0.7]),
       floats('duck', [3, -0.4]),
-      effects.splash('splash', [8, -0.2]) + effects.onShow,
+      effects.splash('splash', [5, -0.3]) { scale: 1.6 },
     ]) { hidden: true, order: kit.order.ground + 10, Group: {} } + kit.plays(
-      3,
-      [kit.track('alpha', [[0, 0], [1.2, 1]]), kit.track('y', [[2.2, level], [3, level + 0.95]], 'truck/rig')],
-      events=[yard.at(0.1, yard.sound('splash')), yard.at(3, yard.call('PoolCollider'))],
+      5,
+      [
+        kit.track('alpha', [[1.2, 0], [2.6, 1]]),
+        kit.track('x', [[0.3, to], [2.3, left + width / 2]], 'truck'),
+        kit.track('y', [[0.3, level], [1, level + 1.05]], 'truck/rig'),
+      ],
+      events=[yard.at(2, [yard.sound('splash'), effects.play('splash')]), yard.at(3, yard.call('PoolCollider'))],
     );
     {
       place: 'park',
       truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] } + yard.rounds(std.makeArray(4, push)),
       props: [
         yard.prop('plot', 'pool/plot', [left, yard.ground], kit.order.ground),
-        kit.group('basins', [yard.prop('basin', 'pool/basin%d' % i, [0, 0], kit.order.ground) { scale: [0, 1] } for i in std.range(0, 3)], [left, yard.ground]),
+        kit.group('basins', [yard.prop('basin', 'pool/basin%d' % i, [0, 0], kit.order.ground) { SpriteRenderer+: { mask: 'inside', maskedBy: 'swaths/#%d' % i } } for i in std.range(0, 3)], [left, yard.ground]),
+        // Each layer shows as far as the blade has come.
+        kit.group('swaths', std.makeArray(4, function(_) swath), [left - 0.4, yard.ground]),
         filled,
         yard.prop('heap', 'earth/earth_hill', [to + blade + 1.3, yard.ground], 60) { scale: 0 },
         kit.mark('Pool', [from, 0]) + yard.zone(-1, 1) + yard.whenReached(
           [yard.on('.', 'BoxCollider.disable'), yard.call('PoolCollider'), yard.pointOn] + yard.offerWorkAfter(1)
         ),
-        yard.onlooker('girl', 11.5, -0.95),
-        yard.onlooker('puppy', 16.4, -0.95),
+        yard.onlooker('girl', 10.4, -0.95),
+        yard.onlooker('puppy', 19.3, -0.95),
       ],
       buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { Pool: 'site/Pool' },
@@ -148,6 +158,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
     );
     {
       place: 'field',
+      opening: [],
       truck: truck {
         children+: [effects.clods('clods', [x - 3.3, 0.6]), effects.pour('pour', at=[x - 5, 2.1], drop=1.1) + effects.waits],
       } + yard.rounds(std.makeArray(3, dig)),

@@ -65,11 +65,10 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
     // The controller parks 1.9 to the left of a tree and 1 below it, so a tree's own place is on its trunk.
     local x = -2.4, trunk = [1.9 - x, 0.4], places = [9, 12, 15];
     local wrist = [trunk[0] - 0.9, trunk[1] + 0.1];
-    local grab = implements.grab('grab', pose=['grip', 0], children=[
-      // The tree settles at (-0.26, -4.45) from this mark: between the jaws.
-      kit.mark('Hook5', [-0.07, -0.83]) { scale: 0.1 },
-    ]) { scale: 0.7, angle: 90 };
-    local rig = fleet.excavator('rig', mover=false, parts={ bucket: { SpriteRenderer: null, children: [grab] } });
+    local grab = implements.grab('grab', pose=['grip', 0]) { scale: 0.7, angle: 90 };
+    // The tree settles at (-0.26, -4.45) from this mark: between the jaws.
+    local hook = kit.mark('Hook5', [0.93, 0.35]) { scale: 0.1 };
+    local rig = fleet.excavator('rig', mover=false, parts={ bucket: { SpriteRenderer: null, children: [grab, hook] } });
     local truck = yard.truck(rig, [3, -2.6], x, to=16);
     local arm(keys) = arms.reach(fleet.byName.excavator.sheet, 'bucket', keys);
     local jaws(keys) = [
@@ -102,7 +101,7 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
         yard.onlooker('bear', 18.6),
       ] + [kit.picture('hole', 'props/common/hole', [at, -2.35]) { scale: 0.75, order: kit.order.ground } for at in places],
       buttons: [yard.button('grab', [yard.call('PickTree'), { call: 'Animation.playClip', on: 'truck', with: 'reach' }])],
-      fields: { Trees: 'site/trees/*', Hook5: truck.part('bucket') + '/grab/Hook5' },
+      fields: { Trees: 'site/trees/*', Hook5: truck.part('bucket') + '/Hook5' },
     },
 
   forking:

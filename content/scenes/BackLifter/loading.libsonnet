@@ -205,7 +205,7 @@ local tipper(parked, bedX, size, loadSize) =
         ],
       },
     });
-    local truck = yard.truck(rig, [10, -2.45], x, to=18) { CarController+: { MinValue: 3.2 } };
+    local truck = yard.truck(rig, [3.28, -2.45], x, to=18);
     local scoop = truck.clip(
       { times: [0, 0.7, 1.4, 1.9, 2.8], loader: [raised, 0, 0, 14, raised], scoop: [-raised, 45, 45, 62, 75 - raised] },
       [yard.at(1.3, yard.sound('dig')), yard.at(2.8, [yard.call('Anim16Complete'), yard.pointBack])],

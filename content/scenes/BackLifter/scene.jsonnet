@@ -17,7 +17,7 @@ local names =
   + ['playhouse', 'mixing', 'pumping', 'paving', 'mowing'];
 local jobs = [
   // The controller wants a drop button of every job, even of one that never shows it.
-  { name: name, buttons: [yard.button('horn', [])], opening: [], fields: {} } + all[name]
+  { name: name, buttons: [yard.button('horn', [])], opening: [yard.offerArrows], fields: {} } + all[name]
   for name in names
 ];
 
@@ -45,7 +45,7 @@ local within(job, paths) = if std.isArray(paths) then [within(job, path) for pat
 local ofEach(path) = [within(job, path) for job in jobs];
 
 local noises = ['bump', 'clank', 'crumble', 'dig', 'drop', 'gravel', 'horn', 'place', 'ratchet', 'rub', 'sparkle', 'splash'];
-local arrow(name, direction, handler) = ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.pulsesLater;
+local arrow(name, direction, handler) = ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.hidden + kit.pulsesLater;
 
 // The controller ends a job the moment its last piece lands, so the panel lets the child look at it first.
 local finale = kit.group('finale', [ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay'))]) + kit.hidden

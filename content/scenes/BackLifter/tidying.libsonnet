@@ -52,7 +52,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     };
     {
       place: 'street',
-      opening: [yard.hideArrows],
+      opening: [],
       truck: truck {
         Animation: {
           clip: {
@@ -68,7 +68,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     },
 
   litter:
-    local x = 3.5, stop = 9;
+    local x = 3.5, stop = 13.5;
     local rig = fleet.garbageTruck('rig', mover=false, parts={ bin: { scale: 1.45, order: kit.order.dragged + 10 } });
     local truck = yard.truck(rig, [0, -2.6], x, to=stop);
     // The controller bounces an item 3 above the bin's place, then to 1.5 above it: inside.
@@ -78,7 +78,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
       [yard.at(0.7, yard.sound('drop')), yard.at(1.8, yard.sound('crumble'))],
     );
     local kinds = ['can', 'banana', 'bag', 'bottle', 'core'];
-    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground - [0.1, 1][i % 2]], children=[
+    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground - [0.45, 1.2][i % 2]], children=[
       yard.prop('picture', 'litter/' + kinds[i], [0, 0], 0) {
         angle: [30, -10, 0, -40, 15][i],
         Animation: { clip: { length: 0.8, tracks: [kit.track('scale', [[0.3, 1], [0.8, 0.55]])] } },
@@ -93,7 +93,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
       truck: truck { children+: [bin { children: [kit.mark('mouth', [0, 2.1])] }], Animation: { clip: empty } },
       props: [
         kit.group('items', std.makeArray(5, item)),
-        yard.onlooker('rabbit', stop - 4.8, -0.9),
+        yard.onlooker('rabbit', stop - 4.4, -1),
         yard.stop(stop - 0.1, [
           yard.on('items/' + kind, component + '.enable')
           for kind in kinds
@@ -129,7 +129,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
       yard.button(reelGoes(direction), [yard.call(handler), { show: 'buttons/' + other }], name, ui.places.second);
     {
       place: 'meadow',
-      opening: [yard.offerWork],
+      opening: [yard.offerArrows, yard.offerWork],
       truck: truck {
         children+: [
           effects.leaves('clippings', [cutter, 1.4]) + effects.tuned({ burst: 0, rate: 40, duration: 0.4 }),

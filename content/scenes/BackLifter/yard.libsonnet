@@ -4,7 +4,7 @@
 //   truck         yard.truck(...), named 'truck'
 //   props         what stands on its 'site', which stays in view behind the level-up panel
 //   buttons       the first is its drop button, at yard.workButton
-//   opening       actions for the moment when it is chosen
+//   opening       actions for the moment when it is chosen; unless it says otherwise, the arrows are offered
 //   fields        the controller's fields, as paths from the job's group
 //
 // The controller fixes where a truck's root stops, and centres the camera on it. The drawing is the root's
@@ -31,8 +31,7 @@ local call(handler) = 'WorkingLevelManager.' + handler;
   call: call,
   sound(clip): audio.play('/noises/' + clip),
   on(path, handler): { call: handler, on: path },
-  hideArrows: { hide: arrows },
-  park: [call('zeroVelocity'), yard.hideArrows],
+  park: [call('zeroVelocity'), { hide: arrows }],
   offerArrows: { show: arrows },
   offerWork: { show: yard.workButton },
   // Waits for the one or two seconds that the truck takes to park.
