@@ -1,4 +1,5 @@
 // The excavator's arm, for sites that aim it at their own things and change its tool.
+local arms = import 'arms.libsonnet';
 local fleet = import 'fleet.libsonnet';
 local hints = import 'hints.libsonnet';
 local kit = import 'kit.libsonnet';
@@ -6,27 +7,17 @@ local site = import 'site.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local part = fleet.byName.excavator.sheet.part;
-local degrees(radians) = radians * 180 / std.acos(-1);
-local span(from, to) =
-  local x = to[0] - from[0], y = to[1] - from[1];
-  { offset: [x, y], length: std.sqrt(x * x + y * y), angle: degrees(std.atan(y / x)) };
-// The angle between the sides a and b of a triangle.
-local corner(a, b, opposite) = degrees(std.acos((a * a + b * b - opposite * opposite) / (2 * a * b)));
-
-local boom = span(part.boom.at, part.arm.at);
-local arm = span(part.arm.at, part.bucket.at);
+local wrist = [part.bucket.at[axis] - part.arm.at[axis] for axis in [0, 1]];
 
 // The joints' angles that bring the wrist to a point (from the middle of the tracks), with the tool at `tilt`.
 local reach(x, y, tilt=0) =
-  local line = span(part.boom.at, [x, y]);
-  local shoulder = line.angle + corner(boom.length, line.length, arm.length) - boom.angle;
-  local elbow = corner(boom.length, arm.length, line.length) - 180 + boom.angle - arm.angle;
-  { boom: shoulder, arm: elbow, tool: tilt - shoulder - elbow };
+  local move = arms.reach(fleet.byName.excavator.sheet, 'bucket', [[0, x, y, tilt]]);
+  { boom: move.boom[0], arm: move.arm[0], tool: move.bucket[0] };
 
 {
   reach: reach,
   // Where a tool hangs on the part 'arm'.
-  wrist: arm.offset,
+  wrist: wrist,
 
   // Tracks for a clip on the boom, through keys of [time, x, y, tilt]; `tool` is a child of its part 'arm'.
   tracks(tool, keys): [
@@ -42,7 +33,7 @@ local reach(x, y, tilt=0) =
       kit.picture(name, part[id].sprite, [joint[0] - offset[0], joint[1] - offset[1]]) { order: 2 };
     kit.group('ChangingPop', [
       ui.panel('board', [], size=[500, 470]) { scale: 0.01 },
-      bone('arm', 'arm', [0.9 * length for length in arm.offset]) { scale: 0.9 },
+      bone('arm', 'arm', [0.9 * length for length in wrist]) { scale: 0.9 },
       bone('ExHand', 'bucket', [0, 0]) + kit.box([0.6, 1], [0, -0.4]) + { scale: scale, Body: { gravityScale: 0 } },
       site.landing(
         kit.group('picker', [tool { at: [0, grip] }]) + kit.draggable([1.5, 1.8]) + kit.pulses,

@@ -5,7 +5,13 @@ local kit = import 'kit/kit.libsonnet';
 local yard = import 'yard.libsonnet';
 
 local stream(name, at, drop) = effects.pour(name, '#b4b6cc', at, drop)
-                               + effects.tuned({ sprites: ['effects/particles/puff'], size: [0.25, 0.35], rate: 110, area: [0.12, 0.05], direction: [265, 275] });
+                               + effects.tuned({
+                                 sprites: ['effects/particles/puff'],
+                                 size: [0.25, 0.35],
+                                 rate: 110,
+                                 area: [0.12, 0.05],
+                                 direction: [265, 275],
+                               });
 // A wooden form, and the slab that spreads in it.
 local form(at) = kit.group('form', at=at, children=[
   yard.prop('boards', 'building/form', [0, 0], 0),

@@ -1,5 +1,5 @@
 // A roof and a playhouse go up piece by piece, and an old house comes down.
-local arms = import 'arms.libsonnet';
+local arms = import 'kit/arms.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
@@ -18,7 +18,10 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
     boom: { children: [yard.prop('section', 'building/section', [1.4, 0.54], -2) { angle: 21, scale: [0.01, 1] }] },
     tip: {
       children: [
-        kit.group('load', [yard.prop('sling', 'building/sling', [0, 0.04], -1), picture(piece, [0, -sling - piece.height], 60)]) + kit.hidden
+        kit.group('load', [
+          yard.prop('sling', 'building/sling', [0, 0.04], -1),
+          picture(piece, [0, -sling - piece.height], 60),
+        ]) + kit.hidden
         for piece in pieces
       ],
     },
@@ -37,11 +40,16 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       over(3.3, piece.to, 5.4, true),
       [4.1],
     ]);
+    local stretches = std.mapWithIndex(function(k, time) [time, move.slides[k] + 0.01], move.times);
     truck.clip(
       move,
-      [yard.at(1.4, yard.sound('clank')), yard.at(3.31, [yard.call(placed), yard.sound('place')]), yard.at(4.1, [yard.offerWork, yard.call(done)])],
       [
-        kit.track('scaleX', std.mapWithIndex(function(k, time) [time, move.slides[k] + 0.01], move.times), truck.part('boom') + '/section'),
+        yard.at(1.4, yard.sound('clank')),
+        yard.at(3.31, [yard.call(placed), yard.sound('place')]),
+        yard.at(4.1, [yard.offerWork, yard.call(done)]),
+      ],
+      [
+        kit.track('scaleX', stretches, truck.part('boom') + '/section'),
         yard.between(load, 1.4, 3.3),
         kit.track('scaleX', [[1.4, squeeze(piece)], [2, 1]], load + '/#1'),
         kit.track('shown', [[0, 1], [1.4, 0]], '%s/#%d' % [stockPath, i]),
@@ -69,13 +77,16 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       from: [stockX, lane + 0.98 + 0.3 * (4 - i)],
       to: [houseX, 1.7 + 0.32 * i],
     };
-    local work = hoisting(1, [9.29, -2.96], std.makeArray(5, beam), 'site/flatbed/stock', 'AnimationComplete12A', 'AnimationComplete12');
+    local work = hoisting(
+      1, [9.29, -2.96], std.makeArray(5, beam), 'site/flatbed/stock', 'AnimationComplete12A', 'AnimationComplete12'
+    );
     local flatbed = fleet.towTruck('rig', mover=false, without=['boom']) { scale: 0.8 };
     {
       place: 'orchard',
       truck: work.truck + yard.meets('house', [yard.call('HouseCollider')] + yard.offerWorkAfter(2)),
       props: [
-        yard.prop('cabin', 'building/cabin', [work.origin[0] + houseX, yard.ground + 0.05]) + kit.tagged('house') + yard.zone(-2.4, 0),
+        yard.prop('cabin', 'building/cabin', [work.origin[0] + houseX, yard.ground + 0.05])
+        + kit.tagged('house') + yard.zone(-2.4, 0),
         work.built,
         yard.vehicle('flatbed', flatbed, arrival, [work.origin[0] + stockX + 0.95 - arrival[0], lane]) {
           at: [arrival[0] + 8, arrival[1]],
@@ -115,7 +126,11 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
 
   wrecking:
     local x = -3.6, houseX = 8.68 + x + 4.9, house = (import 'art/lifter/old_house.json').part;
-    local falling = ['chimney', 'roof_right', 'roof_left'] + [row + i for row in ['upper', 'lower'] for i in [3, 2, 1, 0]] + ['stub'];
+    local falling = ['chimney', 'roof_right', 'roof_left'] + [
+      row + i
+      for row in ['upper', 'lower']
+      for i in [3, 2, 1, 0]
+    ] + ['stub'];
     local rubble(hits) = 1.15 * std.sqrt(hits / std.length(falling));
     local piece(id) = kit.picture(id, house[id].sprite, house[id].at);
     local truck = yard.truck(fleet.wreckingCrane('rig', mover=false), [0, -2.6], x, to=8.68);
@@ -124,7 +139,10 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       local id = falling[i], at = house[id].at, path = 'site/house/' + id, hit = 0.85, landed = 1.55;
       truck.clip(
         { times: [0, 0.5, hit, 1.25, 1.6, 1.9], boom: [0, 4, -3, 0, 0, 0], chain: [0, -22, 38, -10, 6, 0] },
-        [yard.at(hit, [yard.call('HouseHit'), effects.play('site/dust')]), yard.at(1.9, [yard.call('StopAnim')] + if id == 'stub' then [] else [yard.offerWork])],
+        [
+          yard.at(hit, [yard.call('HouseHit'), effects.play('site/dust')]),
+          yard.at(1.9, [yard.call('StopAnim')] + if id == 'stub' then [] else [yard.offerWork]),
+        ],
         [
           kit.track('x', [[hit, at[0]], [landed, at[0] + 0.9]], path, 'linear'),
           kit.track('y', [[hit, at[1]], [landed, 0.3]], path, 'inQuad'),
@@ -135,7 +153,8 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       );
     {
       place: 'site',
-      truck: truck + yard.rounds(std.makeArray(12, swing)) + yard.meets('house', [yard.call('MountainCollider14')] + yard.offerWorkAfter(1)),
+      truck: truck + yard.rounds(std.makeArray(12, swing))
+             + yard.meets('house', [yard.call('MountainCollider14')] + yard.offerWorkAfter(1)),
       props: [
         kit.group('house', at=[houseX, yard.ground], children=[
           piece(id) { order: if id == 'chimney' || id == 'stub' then -1 else 0 }

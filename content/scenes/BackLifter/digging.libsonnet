@@ -1,5 +1,5 @@
 // A pool, a row of holes for saplings, and a pit with a surprise in it.
-local arms = import 'arms.libsonnet';
+local arms = import 'kit/arms.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
@@ -29,7 +29,12 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         ],
         [
           kit.track('x', [[0, from], [seconds, to]], ease='linear'),
-          kit.track('y', [[passes(left, 1.5), level], [passes(left, -1), floor], [end + 0.5, floor], [seconds, level]], 'rig'),
+          kit.track('y', [
+            [passes(left, 1.5), level],
+            [passes(left, -1), floor],
+            [end + 0.5, floor],
+            [seconds, level],
+          ], 'rig'),
           kit.track('scaleX', [[start - 0.1, 0], [end + 0.15, 1]], 'site/swaths/#%d' % i, 'linear'),
           kit.track('scale', [[start, 0.1], [end, 1]], spoil, 'linear'),
           yard.between(spoil, start + 0.01, seconds - 0.1),
@@ -63,7 +68,12 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] } + yard.rounds(std.makeArray(4, push)),
       props: [
         yard.prop('plot', 'pool/plot', [left, yard.ground], kit.order.ground),
-        kit.group('basins', [yard.prop('basin', 'pool/basin%d' % i, [0, 0], kit.order.ground) { SpriteRenderer+: { mask: 'inside', maskedBy: 'swaths/#%d' % i } } for i in std.range(0, 3)], [left, yard.ground]),
+        kit.group('basins', [
+          yard.prop('basin', 'pool/basin%d' % i, [0, 0], kit.order.ground) {
+            SpriteRenderer+: { mask: 'inside', maskedBy: 'swaths/#%d' % i },
+          }
+          for i in std.range(0, 3)
+        ], [left, yard.ground]),
         // Each layer shows as far as the blade has come.
         kit.group('swaths', std.makeArray(4, function(_) swath), [left - 0.4, yard.ground]),
         filled,
@@ -98,7 +108,10 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       scale: size,
       SpriteRenderer+: { enabled: false },
       BoxCollider+: { enabled: i == 0 },
-    } + yard.zone(-3 / size, 0) + yard.whenReached([yard.on('.', 'BoxCollider.disable'), yard.call('HoleCollider')] + yard.offerWorkAfter(1));
+    } + yard.zone(-3 / size, 0) + yard.whenReached([
+      yard.on('.', 'BoxCollider.disable'),
+      yard.call('HoleCollider'),
+    ] + yard.offerWorkAfter(1));
     local sapling(at, order=0) = yard.prop('sapling', 'earth/sapling', at, order);
     local pickup = fleet.pickup('rig', mover=false, without=['load'], parts={
       cargo: { children: [sapling([dx, -0.1]) { scale: 0.9 } for dx in [-0.5, 0.3]] },
@@ -118,8 +131,15 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         kit.group('saplings', [sapling([at, holeY], kit.order.prop) + kit.hidden + kit.popsIn() for at in places]),
         // The controller drives the second truck to (4.94, -3.22), which this parent makes the middle of the row.
         kit.group('lane', at=[8.5, 0], children=[
-          yard.vehicle('pickup', pickup, [-4, -3.22], [0, 0.3]) { hidden: true, order: -60, CarController: { TyresParent: 'rig/tyres' } }
-          + kit.plays(3, [], events=[yard.at(0, yard.park)] + [yard.at(0.6 + 0.35 * i, [{ show: 'saplings/#%d' % i }, yard.sound('place')]) for i in std.range(0, 5)]),
+          yard.vehicle('pickup', pickup, [-4, -3.22], [0, 0.3]) {
+            hidden: true,
+            order: -60,
+            CarController: { TyresParent: 'rig/tyres' },
+          }
+          + kit.plays(3, [], events=[yard.at(0, yard.park)] + [
+            yard.at(0.6 + 0.35 * i, [{ show: 'saplings/#%d' % i }, yard.sound('place')])
+            for i in std.range(0, 5)
+          ]),
         ]),
         yard.onlooker('rabbit', 20),
       ],
@@ -165,7 +185,9 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       props: [
         yard.prop('cross', 'earth/cross', [pitX, pitY], kit.order.ground - 1) { scale: 0.9 },
         kit.group('pit', [hole('picture', [0, 0]) { scale: 0 }], [pitX, pitY]) { scale: 0.25 },
-        kit.group('heap', [yard.prop('picture', 'earth/earth_hill', [0, 0], -105) { scale: 0 }], [pitX - 2, yard.ground + 0.25]) {
+        kit.group(
+          'heap', [yard.prop('picture', 'earth/earth_hill', [0, 0], -105) { scale: 0 }], [pitX - 2, yard.ground + 0.25]
+        ) {
           scale: 0.25,
         },
         yard.prop('chest', 'earth/chest', [pitX, pitY + 0.1]) + kit.hidden + kit.popsIn(1.1) + {

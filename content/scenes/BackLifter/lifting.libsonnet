@@ -1,5 +1,5 @@
 // Cars onto the back lifter, trees out of the ground, and cars away on the fork.
-local arms = import 'arms.libsonnet';
+local arms = import 'kit/arms.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local implements = import 'kit/implements.libsonnet';
@@ -34,10 +34,19 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
     local truck = yard.truck(rig, [2, y], x, to=18);
     // The second car is right behind the first, so the truck backs up to it by itself.
     local lift(toX, afterwards) = truck.clip(
-      hookOver([lowered(0), lowered(0.9), [2.2, pickX - 0.6, 3.5, 0], [3.2, toX, 3.42, 0], [3.9, toX, 3.42, 0], raised(4.8)]),
+      hookOver([
+        lowered(0),
+        lowered(0.9),
+        [2.2, pickX - 0.6, 3.5, 0],
+        [3.2, toX, 3.42, 0],
+        [3.9, toX, 3.42, 0],
+        raised(4.8),
+      ]),
       [yard.at(0.2, yard.sound('clank')), yard.at(1, yard.sound('ratchet')), yard.at(3.92, afterwards)],
     );
-    local car(name, model, stop) = kit.group(name, [brokenDown(model, carSize / (1.8 * small))], [stop + x + pickX, yard.near]) {
+    local car(name, model, stop) = kit.group(
+      name, [brokenDown(model, carSize / (1.8 * small))], [stop + x + pickX, yard.near]
+    ) {
       scale: 1.8 * small,
       order: kit.order.prop,
     };
@@ -47,7 +56,10 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
         scale: small,
         children: [truck.children[0] { at: [length / small for length in super.at], scale: 1 / small }, truck.children[1]],
         Animation: { clip: truck.clip(hookOver([raised(0), lowered(1)])) },
-        Animator+: { states: { first: lift(-0.95, yard.park + [yard.offerWork]), CarLifter: lift(-2.9, []) }, initial: 'first' },
+        Animator+: {
+          states: { first: lift(-0.95, yard.park + [yard.offerWork]), CarLifter: lift(-2.9, []) },
+          initial: 'first',
+        },
       },
       props: [
         car('Car1', fleet.blueCar, 15),
@@ -76,7 +88,9 @@ local brokenDown(model, size) = model('picture', still=true, without=['shadow'])
       for jaw in ['jaw_left', 'jaw_right']
       for side in [if jaw == 'jaw_left' then -1 else 1]
     ];
-    local tree(i) = kit.group('tree', [yard.prop('picture', 'earth/tree', [0, -0.5], 0) { scale: 1.15 }], [places[i], -1.6]) + {
+    local tree(i) = kit.group('tree', [
+      yard.prop('picture', 'earth/tree', [0, -0.5], 0) { scale: 1.15 },
+    ], [places[i], -1.6]) + {
       order: -5,
       BoxCollider+: { enabled: i == 0 },
     } + yard.zone(-3.2, 0) + yard.whenReached([yard.on('.', 'BoxCollider.disable'), yard.offerWork] + yard.park);

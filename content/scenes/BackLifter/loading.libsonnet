@@ -1,5 +1,5 @@
 // Heaps that go into dump trucks, into potholes and into a sandbox.
-local arms = import 'arms.libsonnet';
+local arms = import 'kit/arms.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
@@ -56,7 +56,16 @@ local tipper(parked, bedX, size, loadSize) =
       [yard.at(0.6, yard.sound('dig')), yard.at(2.9, yard.sound('gravel')), yard.at(3.2, yard.call('Anim2Complete'))]
       + yard.streams('pour', 2.9, 3.4),
       [
-        kit.track('x', [[0, x], [0.7, x + 1], [1.1, x + 1], [1.7, x], [2.1, x], [2.7, x - 1.7], [3.6, x - 1.7], [4.3, x]], 'rig'),
+        kit.track('x', [
+          [0, x],
+          [0.7, x + 1],
+          [1.1, x + 1],
+          [1.7, x],
+          [2.1, x],
+          [2.7, x - 1.7],
+          [3.6, x - 1.7],
+          [4.3, x],
+        ], 'rig'),
         kit.track('scaleX', [[1.7, size], [2.11, -size], [4.3, -size], [4.71, size]], 'rig'),
         yard.between(truck.part('cargo') + '/lump', 0.7, 3),
       ],
@@ -71,7 +80,10 @@ local tipper(parked, bedX, size, loadSize) =
         yard.common('cone', 10.3),
         yard.stop(19.8, [yard.call('MountainTouch')]),
       ],
-      buttons: [yard.button('horn', [yard.call('Drop2'), yard.sound('horn')]), yard.button('dig', [yard.call('PlayAnim2')], 'Load')],
+      buttons: [
+        yard.button('horn', [yard.call('Drop2'), yard.sound('horn')]),
+        yard.button('dig', [yard.call('PlayAnim2')], 'Load'),
+      ],
       fields: {
         smallMud: 'site/muds/*',
         mountain: 'site/mountain',
@@ -168,7 +180,17 @@ local tipper(parked, bedX, size, loadSize) =
     ]);
     local truck = yard.truck(rig, [0, -2.36], x, to=8);
     local round = truck.clip(
-      dig([[0], [0.6, 4.7, 2, 50], [1.1, 4.4, 1, 10], [1.5, 3.8, 1, -70], [2.2, 3.4, 3.4, -95], [2.8, 3.4, 3.4, -95], [3.2, 3.3, 3.3, 45], [3.7, 3.3, 3.3, 45], [4.6]]),
+      dig([
+        [0],
+        [0.6, 4.7, 2, 50],
+        [1.1, 4.4, 1, 10],
+        [1.5, 3.8, 1, -70],
+        [2.2, 3.4, 3.4, -95],
+        [2.8, 3.4, 3.4, -95],
+        [3.2, 3.3, 3.3, 45],
+        [3.7, 3.3, 3.3, 45],
+        [4.6],
+      ]),
       [
         yard.at(1, yard.sound('dig')),
         yard.at(3, yard.sound('gravel')),
@@ -196,7 +218,10 @@ local tipper(parked, bedX, size, loadSize) =
     // The controller empties the picker by turning it upright, so the scoop is fixed on it tipped.
     local x = -1.8, tipped = -45, raised = 60, box = 3.28 + x + 3.3;
     local sheet = fleet.byName.backhoe.sheet;
-    local rig = fleet.backhoe('rig', mover=false, pose=[{ times: [0, 1], loader: [raised, raised], scoop: [-raised, -raised] }, 0], parts={
+    local rig = fleet.backhoe('rig', mover=false, pose=[
+      { times: [0, 1], loader: [raised, raised], scoop: [-raised, -raised] },
+      0,
+    ], parts={
       scoop: {
         SpriteRenderer: null,
         children: [
@@ -223,7 +248,9 @@ local tipper(parked, bedX, size, loadSize) =
                yard.call('zeroVelocity'),
                yard.pointOn,
                yard.on('truck', 'Animation.play'),
-             ]) + { Animation: { clip: { length: 1, events: [yard.at(0.2, yard.sound('gravel'))] + yard.streams('pour', 0.2, 1) } } },
+             ]) + {
+        Animation: { clip: { length: 1, events: [yard.at(0.2, yard.sound('gravel'))] + yard.streams('pour', 0.2, 1) } },
+      },
       props: [
         yard.prop('box', 'earth/sandbox', [box, -1.75]) { scale: 0.9 },
         yard.prop('sand', 'earth/sand_pile', [box - 0.2, -1.8]) + {

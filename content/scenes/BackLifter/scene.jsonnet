@@ -41,15 +41,20 @@ local group(job) = kit.group(job.name, [
   kit.group('site', job.props) + kit.hidden,
   job.truck,
 ]);
-local within(job, paths) = if std.isArray(paths) then [within(job, path) for path in paths] else '/%s/%s' % [job.name, paths];
+local within(job, paths) =
+  if std.isArray(paths) then [within(job, path) for path in paths] else '/%s/%s' % [job.name, paths];
 local ofEach(path) = [within(job, path) for job in jobs];
 
 local noises = ['bump', 'clank', 'crumble', 'dig', 'drop', 'gravel', 'horn', 'place', 'ratchet', 'rub', 'sparkle', 'splash'];
-local arrow(name, direction, handler) = ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.hidden + kit.pulsesLater;
+local arrow(name, direction, handler) =
+  ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.hidden + kit.pulsesLater;
 
 // The controller ends a job the moment its last piece lands, so the panel lets the child look at it first.
 local finale = kit.group('finale', [ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay'))]) + kit.hidden
-               + kit.plays(1.6, [], events=[yard.at(0, yard.park + [yard.sound('sparkle')]), yard.at(1.6, { show: 'LevelUp' })]);
+               + kit.plays(1.6, [], events=[
+                 yard.at(0, yard.park + [yard.sound('sparkle')]),
+                 yard.at(1.6, { show: 'LevelUp' }),
+               ]);
 
 kit.scene(camera=camera, objects=[kit.group('places', places)] + std.map(group, jobs) + [
   effects.celebration('fullScreenEffect') + effects.tuned({ direction: [15, 165], burst: 70 }),

@@ -17,7 +17,10 @@ local road(before, after) =
     order: kit.order.ground - 10,
     children: [length(after) { SpriteRenderer+: { color: '#ffffff00' } }],
   } + yard.zone(0, 44);
-local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5 * i, yard.ground + 1.05) for i in std.range(0, 5)];
+local roadworks = [
+  yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5 * i, yard.ground + 1.05)
+  for i in std.range(0, 5)
+];
 
 {
   rolling:
@@ -47,7 +50,9 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
                   + yard.meets('road', yard.call('SmoothRoad19'), 'stay');
     local rig = fleet.tractor('rig', mover=false, children=[brush], parts={ hitch: { children: [painter] } });
     local truck = yard.truck(rig { UnderWay: { shows: 'brush' } }, [0, -2.6], x, to=roadEnd, speed=roadSpeed);
-    local dash(i) = kit.mark('dash', [-1.6 + 1.5 * i, yard.ground]) + kit.box([0.1, 2], [0.4, 0]) + yard.meets('brush', { show: 'paint' }) + {
+    local dash(i) = kit.mark(
+      'dash', [-1.6 + 1.5 * i, yard.ground]
+    ) + kit.box([0.1, 2], [0.4, 0]) + yard.meets('brush', { show: 'paint' }) + {
       children: [yard.prop('paint', 'building/dash', [0, 0], kit.order.ground) + kit.hidden],
     };
     {
@@ -58,7 +63,10 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
           clip: {
             length: 0.6,
             tracks: [kit.track('angle', [[0, painter.angle], [0.6, 0]], truck.part('hitch') + '/painter', 'outBounce')],
-            events: [yard.at(0.3, yard.sound('clank')), yard.at(0.6, [yard.on('rig/brush', 'BoxCollider.enable'), yard.offerArrows])],
+            events: [
+              yard.at(0.3, yard.sound('clank')),
+              yard.at(0.6, [yard.on('rig/brush', 'BoxCollider.enable'), yard.offerArrows]),
+            ],
           },
         },
       },
@@ -107,7 +115,7 @@ local roadworks = [yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5
     local x = -2.4, header = fleet.byName.harvester.sheet.part.header.at, cutter = x + 3.2, end = 21;
     local rig = fleet.harvester('rig', mover=false, without=['load'], children=[
       { name: 'Arm20', at: header, children: [{ part: 'header', angle: 50 }] },
-    ], parts={ reel: { Rotate: { speed: -7 } } });
+    ], parts={ reel: { order: 0, Rotate: { speed: -7 } }, reel_arm: { order: 0 } });
     local truck = yard.truck(rig, [0, -2.6], x, to=end, speed=0.045) + kit.box([0.9, 1], [cutter, 0]) + kit.closed;
     local tuft(i) = kit.group('tuft', at=[3.6 + 0.66 * i, yard.ground - [0.05, 0.5, -0.3][i % 3]], children=[
       yard.prop('stubble', 'earth/stubble', [0, 0], kit.order.ground),

@@ -116,7 +116,10 @@ local call(handler) = 'WorkingLevelManager.' + handler;
 
   // It rises into its place when it is shown, and leaves when it is pressed.
   button(picture, click, name='Work', at=ui.places.right):
-    local rise(delay) = { length: delay + 0.3, tracks: [kit.track('y', [[delay, -480], [delay + 0.3, at[1]]], ease='outBack')] };
+    local rise(delay) = {
+      length: delay + 0.3,
+      tracks: [kit.track('y', [[delay, -480], [delay + 0.3, at[1]]], ease='outBack')],
+    };
     ui.actionButton(name, picture, click + [{ hide: '.' }], at) + kit.hidden + kit.pulses + {
       Animation: { playOnShow: true, clip: rise(0), clips: { ['after%d' % delay]: rise(delay) for delay in [1, 2] } },
     },
