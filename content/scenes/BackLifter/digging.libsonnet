@@ -35,13 +35,18 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
             [end + 0.5, floor],
             [seconds, level],
           ], 'rig'),
-          kit.track('scaleX', [[start - 0.1, 0], [end + 0.15, 1]], 'site/swaths/#%d' % i, 'linear'),
+          kit.track('scaleX', [[start - 0.1, 0], [end + 0.15, 1]], 'site/swath', 'linear'),
+          yard.between('site/cuts/#%d' % i, 0.01, end + 0.15),
+          kit.track('shown', [[0, 1], [end + 0.15, 0]], 'site/stages/#%d' % i),
+          kit.track('shown', [[0, 0], [end + 0.15, 1]], 'site/stages/#%d' % (i + 1)),
           kit.track('scale', [[start, 0.1], [end, 1]], spoil, 'linear'),
           yard.between(spoil, start + 0.01, seconds - 0.1),
           kit.track('scale', [[seconds - 0.3, 0.25 * i], [seconds, 0.25 * (i + 1)]], 'site/heap'),
         ],
       );
-    local swath = kit.group('swath', [
+    local pushes = std.range(0, 3), layer(id) = yard.prop(id, 'pool/' + id, [0, 0], kit.order.ground);
+    local behindBlade = { SpriteRenderer+: { mask: 'inside', maskedBy: 'swath' } };
+    local swath = kit.group('swath', at=[left - 0.4, yard.ground], children=[
       { name: 'mask', at: [5.6, 0], scale: [11.2 / 0.64, 6], SpriteMask: { sprite: 'effects/particles/flash' } },
     ]) { scale: [0, 1] };
     local floats(id, at) = yard.prop(id, 'pool/' + id, at, 1)
@@ -61,21 +66,16 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
         kit.track('x', [[0.3, to], [2.3, left + width / 2]], 'truck'),
         kit.track('y', [[0.3, level], [1, level + 1.05]], 'truck/rig'),
       ],
-      events=[yard.at(2, [yard.sound('splash'), effects.play('splash')]), yard.at(3, yard.call('PoolCollider'))],
+      events=[yard.at(2, [yard.sound('splash'), effects.play('splash')]), yard.at(3, [yard.call('PoolCollider'), { hide: 'stages' }])],
     );
     {
       place: 'park',
-      truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] } + yard.rounds(std.makeArray(4, push)),
+      truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] } + yard.rounds(std.map(push, pushes)),
       props: [
-        yard.prop('plot', 'pool/plot', [left, yard.ground], kit.order.ground),
-        kit.group('basins', [
-          yard.prop('basin', 'pool/basin%d' % i, [0, 0], kit.order.ground) {
-            SpriteRenderer+: { mask: 'inside', maskedBy: 'swaths/#%d' % i },
-          }
-          for i in std.range(0, 3)
-        ], [left, yard.ground]),
-        // Each layer shows as far as the blade has come.
-        kit.group('swaths', std.makeArray(4, function(_) swath), [left - 0.4, yard.ground]),
+        // The plot as it was, and over it the next layer as far as the blade has come.
+        kit.group('stages', [layer('plot')] + [layer('basin%d' % i) + kit.hidden for i in pushes], [left, yard.ground]),
+        kit.group('cuts', [layer('basin%d' % i) + kit.hidden + behindBlade for i in pushes], [left, yard.ground]),
+        swath,
         filled,
         yard.prop('heap', 'earth/earth_hill', [to + blade + 1.3, yard.ground], 60) { scale: 0 },
         kit.mark('Pool', [from, 0]) + yard.zone(-1, 1) + yard.whenReached(
