@@ -86,7 +86,7 @@ local roadworks = [
       [yard.at(0.7, yard.sound('drop')), yard.at(1.8, yard.sound('crumble'))],
     );
     local kinds = ['can', 'banana', 'bag', 'bottle', 'core'];
-    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground - [0.45, 1.2][i % 2]], children=[
+    local item(i) = kit.group(kinds[i], at=[stop - 6 + 1.05 * i, yard.ground - [0.15, 0.85][i % 2]], children=[
       yard.prop('picture', 'litter/' + kinds[i], [0, 0], 0) {
         angle: [30, -10, 0, -40, 15][i],
         Animation: { clip: { length: 0.8, tracks: [kit.track('scale', [[0.3, 1], [0.8, 0.55]])] } },
