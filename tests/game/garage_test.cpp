@@ -30,7 +30,8 @@ TEST(Garage, HoldsAndRubsTakeTheirCountOfSteps) {
     const Work works[] = {
         {"spray", 195, [](TestGame& game) { washing().shinerCollider(game["ShampCollider112"]); },
          [](TestGame& game) { return game["polished"].isShown(); }},
-        {"nut", 243, [](TestGame&) { repair().RotateNut(); }, [](TestGame&) { return repair().counter == 1; }},
+        {"nut", 243, [](TestGame&) { repair().RotateNut(); },
+         [](TestGame&) { return repair().counter == 1; }},
         {"tyre mud", 351,
          [](TestGame& game) {
              washing().TyreDustCollider(game["BrushCollider"], washing().TyreDustParent->child(0));

@@ -111,7 +111,7 @@ local place(vehicle, jobs) =
       ]) { order: 49 },
     ],
   );
-  kit.group(vehicle.key, [rig + lively, kit.mark('noTyres')]) + {
+  kit.group(vehicle.key, [rig + lively, kit.mark('noTyres'), kit.area('axle', [0.2, 0.2])]) + {
     scale: rootScale,
     hidden: true,
     eyes:: rig.path('eyes'),

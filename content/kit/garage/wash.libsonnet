@@ -57,8 +57,11 @@ local offerSwelling(name) = [parts.offer(path(name)), parts.enable('ScaleHelper2
   offerTowel: offerSwelling('Towel'),
 
   objects: [
-    kit.group('ToolGrid', [kit.picture('rack', sprite('rack'), [5.42, 0]) { children: parts.each(tools, shelf) }, leaves]) { order: 100, hidden: true },
+    kit.group('ToolGrid', [kit.picture('rack', sprite('rack'), [5.42, 0]) { children: parts.each(tools, shelf) }, leaves]) { order: 100, hidden: true }
+    + parts.comesTo([2.2, 0]),
     gantry,
+    // The rack makes way as soon as the vehicle rolls off.
+    kit.area('wayOut', [0.5, 1], [0.5, 0]) { Contact: { rules: [{ name: 'axle', actions: parts.enable('MoveHelperGen', 'ToolGrid') }] } },
     kit.area('DummyCollider', [5.4, 3.6], [vehicles.middle, -0.7]) + kit.hidden,
   ],
 
