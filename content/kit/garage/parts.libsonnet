@@ -109,7 +109,8 @@ local list(x) = if std.isArray(x) then x else [x];
   rubsOff: { SpriteRenderer+: { mask: 'inside', maskedBy: 'masks' } },
 
   // A part to carry, and the dim picture of it that is its slot. They have one name.
-  loosePart(name, sprite, tag, at, size, scale=1): kit.picture(name, sprite, at) + kit.tagged(tag) + parts.draggable(size) + kit.pulses + { scale: scale },
+  loosePart(name, sprite, tag, at, size, scale=1):
+    kit.picture(name, sprite, at) + kit.tagged(tag) + parts.draggable(size) + kit.pulses + { scale: scale },
   slot(name, part, tag, size, dim='#ffffff48'):
     kit.picture(name, part.sprite, part.at) + kit.tagged(tag) + kit.box(size) + { SpriteRenderer+: { color: dim } },
 

@@ -4,44 +4,49 @@ local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local parts = import 'parts.libsonnet';
 
-// Places are in the vehicle's own units, from the ground between its wheels. The first five `spots` also take
-// the stickers; `faults` are in the order of the issue circles.
+// Places are in the vehicle's own units, from the ground between its wheels. `spots` take mud, foam and water;
+// `faults` are in the order of the issue circles.
 local visitors = {
   dumpTruck: {
     arm: 'bed',
-    spots: [[-1.65, 1.8], [-0.2, 1.8], [0.85, 1.5], [-0.9, 1.72], [0, 0.8], [-1.9, 2.25], [-0.9, 2.25], [0, 2.3], [-1.75, 1.15], [-0.5, 1.2], [2.1, 1.0], [0.65, 2.7]],
+    stickers: [[-1.65, 1.8], [-0.2, 1.8], [0.85, 1.5], [-0.9, 1.72], [0, 0.8]],
+    spots: self.stickers + [[-1.9, 2.25], [-0.9, 2.25], [0, 2.3], [-1.75, 1.15], [-0.5, 1.2], [2.1, 1.0], [0.65, 2.7]],
     faults: [{ job: 'wires', at: [1.9, 1.1] }, { job: 'oil', at: [-1, 1.3] }],
   },
   excavator: {
     arm: 'boom',
-    spots: [[-1.25, 1.6], [-0.5, 1.3], [0.15, 1.35], [1.8, 2.95], [3.15, 1.1], [-1.35, 1.15], [-0.55, 1.85], [0, 0.5], [1.1, 1.15], [1.45, 2.3], [2.9, 2.2], [0.05, 2.75]],
+    stickers: [[-1.25, 1.6], [-0.5, 1.3], [0.15, 1.35], [1.8, 2.95], [3.15, 1.1]],
+    spots: self.stickers + [[-1.35, 1.15], [-0.55, 1.85], [0, 0.5], [1.1, 1.15], [1.45, 2.3], [2.9, 2.2], [0.05, 2.75]],
     faults: [{ job: 'track', at: [1, 0.5] }, { job: 'battery', at: [-1.1, 1.6] }],
     hubs: [[-1.05, 0.43], [1.05, 0.43]],
   },
   tractor: {
     arm: 'stack',
-    spots: [[1.45, 1.6], [0.7, 1.25], [-0.1, 1.15], [-1.7, 1.6], [0, 3], [-0.95, 1.85], [-0.85, 2.95], [0.5, 2.9], [1.7, 1.15], [0.2, 0.7], [0.9, 1.8], [-2, 1.15]],
+    stickers: [[1.45, 1.6], [0.7, 1.25], [-0.1, 1.15], [-1.7, 1.6], [0, 3]],
+    spots: self.stickers + [[-0.95, 1.85], [-0.85, 2.95], [0.5, 2.9], [1.7, 1.15], [0.2, 0.7], [0.9, 1.8], [-2, 1.15]],
     faults: [{ job: 'battery', at: [1.6, 1.4] }, { job: 'oil', at: [-1.3, 0.9] }, { job: 'steering', at: [0.1, 0.9] }],
   },
   harvester: {
     arm: 'pipe',
-    spots: [[-1.25, 1.55], [0.2, 1.5], [-0.3, 2.35], [-0.45, 1.2], [2.6, 0.5], [-1.4, 1.1], [-1.1, 2.05], [0.35, 2.15], [2.05, 1.15], [1.1, 2.95], [2, 2.95], [3.15, 0.8]],
+    stickers: [[-1.25, 1.55], [0.2, 1.5], [-0.3, 2.35], [-0.45, 1.2], [2.6, 0.5]],
+    spots: self.stickers + [[-1.4, 1.1], [-1.1, 2.05], [0.35, 2.15], [2.05, 1.15], [1.1, 2.95], [2, 2.95], [3.15, 0.8]],
     faults: [{ job: 'engine', at: [-1, 1.5] }, { job: 'dents', at: [1.9, 1.0] }],
   },
   pickup: {
     arm: 'bed',
-    spots: [[-1.85, 1.3], [-0.5, 1.25], [1.85, 1.4], [0.35, 0.85], [-1.15, 1.4], [-2.05, 0.85], [-0.35, 0.7], [2.15, 0.9], [1.3, 1.5], [-1.6, 1.8], [-0.7, 1.8], [0.05, 2.55]],
+    stickers: [[-1.85, 1.3], [-0.5, 1.25], [1.85, 1.4], [0.35, 0.85], [-1.15, 1.4]],
+    spots: self.stickers + [[-2.05, 0.85], [-0.35, 0.7], [2.15, 0.9], [1.3, 1.5], [-1.6, 1.8], [-0.7, 1.8], [0.05, 2.55]],
     faults: [{ job: 'battery', at: [1.8, 1.3] }, { job: 'tyre', at: [-1.3, 0.55] }, { job: 'dents', at: [0.2, 0.75] }],
   },
   backhoe: {
     arm: 'loader',
-    spots: [[1, 1.6], [2.2, 0.55], [-1.85, 1.9], [-2.6, 1.2], [0, 2.95], [-0.75, 1.55], [0.15, 0.95], [1.5, 1.05], [-2.2, 2.5], [-1.65, 1.1], [-0.7, 2.9], [0.5, 2.85]],
+    stickers: [[1, 1.6], [2.2, 0.55], [-1.85, 1.9], [-2.6, 1.2], [0, 2.95]],
+    spots: self.stickers + [[-0.75, 1.55], [0.15, 0.95], [1.5, 1.05], [-2.2, 2.5], [-1.65, 1.1], [-0.7, 2.9], [0.5, 2.85]],
     faults: [{ job: 'silencer', at: [1.1, 2.4] }, { job: 'bucket', at: [-2.4, 1.2] }],
   },
 };
 
 local all = fleet.byNumber[:6];
-local stickerCount = 5;
 
 // The controller drives the root along y = 0 and shrinks it to 0.141 for the race; the drawing hangs below it.
 local garageScale = 1.35, raceScale = 0.55;
@@ -106,8 +111,8 @@ local place(vehicle, jobs) =
       work(vehicle, visitor),
       faults(vehicle, visitor, jobs),
       kit.group('stickers', [
-        kit.picture('' + i, 'garage/stickers/star', visitor.spots[i]) { angle: [8, -10][i % 2], hidden: true } + kit.popsIn(0.7)
-        for i in std.range(0, stickerCount - 1)
+        kit.picture('' + i, 'garage/stickers/star', visitor.stickers[i]) { angle: [8, -10][i % 2], hidden: true } + kit.popsIn(0.7)
+        for i in std.range(0, std.length(visitor.stickers) - 1)
       ]) { order: 49 },
     ],
   );
@@ -137,7 +142,6 @@ local place(vehicle, jobs) =
   all: all,
   floor: floor,
   middle: middle,
-  stickerCount: stickerCount,
   place: place,
   path(vehicle): '/Garage/Bay/' + vehicle.key,
   // That path under each of them.

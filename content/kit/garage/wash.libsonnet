@@ -39,11 +39,14 @@ local shelf(i, tool) = kit.group(tool.name + 'Shelf', [
 
 local leaves = kit.group('leaves', parts.each(
   [[-2.7, 0], [-1.7, -0.9], [-0.9, -0.2], [0.3, -1.2], [1.6, -0.7], [-3.4, -2.4], [-0.5, -2.5]],
-  function(i, at) kit.picture('leaf' + i, parts.grime('leaf' + i % 3), at) { angle: 55 * i + 20, scale: 1.15 } + kit.tagged('nail4') + kit.box([0.7, 0.6])
+  function(i, at)
+    kit.picture('leaf' + i, parts.grime('leaf' + i % 3), at) { angle: 55 * i + 20, scale: 1.15 }
+    + kit.tagged('nail4') + kit.box([0.7, 0.6])
 )) { order: -30 };
 
 local rollerBrush(colour, x) = kit.group(colour, [
-  kit.picture('bristles', sprite('roller_' + colour)) { scale: 1.15 } + kit.plays(0.3, [kit.track('scaleX', [[0, 1.15], [0.15, 1.3], [0.3, 1.15]])], loop=true),
+  kit.picture('bristles', sprite('roller_' + colour)) { scale: 1.15 }
+  + kit.plays(0.3, [kit.track('scaleX', [[0, 1.15], [0.15, 1.3], [0.3, 1.15]])], loop=true),
 ], [x, 0]) { MoveHelperGen: { enabled: false, FinalScale: [-x, 0], time: 2.2, loopType: 'pingPong' } };
 local gantry = kit.group('gantry', [
   kit.group('roller', [rollerBrush('blue', -2.7), rollerBrush('pink', 2.7)], [-10, 0]),
@@ -57,11 +60,15 @@ local offerSwelling(name) = [parts.offer(path(name)), parts.enable('ScaleHelper2
   offerTowel: offerSwelling('Towel'),
 
   objects: [
-    kit.group('ToolGrid', [kit.picture('rack', sprite('rack'), [5.42, 0]) { children: parts.each(tools, shelf) }, leaves]) { order: 100, hidden: true }
-    + parts.comesTo([2.2, 0]),
+    kit.group('ToolGrid', [
+      kit.picture('rack', sprite('rack'), [5.42, 0]) { children: parts.each(tools, shelf) },
+      leaves,
+    ]) { order: 100, hidden: true } + parts.comesTo([2.2, 0]),
     gantry,
     // The rack makes way as soon as the vehicle rolls off.
-    kit.area('wayOut', [0.5, 1], [0.5, 0]) { Contact: { rules: [{ name: 'axle', actions: parts.enable('MoveHelperGen', 'ToolGrid') }] } },
+    kit.area('wayOut', [0.5, 1], [0.5, 0]) {
+      Contact: { rules: [{ name: 'axle', actions: parts.enable('MoveHelperGen', 'ToolGrid') }] },
+    },
     kit.area('DummyCollider', [5.4, 3.6], [vehicles.middle, -0.7]) + kit.hidden,
   ],
 

@@ -78,17 +78,19 @@ local spare = kit.picture('spare', rear.sprite, [-4.6, floor + 0.62]) + kit.drag
 local cart = kit.group('cart', [
   kit.picture('hose', service('hose'), [0.78, 1.9]) {
     order: 60,
-    Animator: { enabled: false, initial: 'throb', states: { throb: { length: 0.4, loop: true, tracks: [kit.track('scaleY', [[0, 1], [0.2, 1.08], [0.4, 1]])] } } },
+    Animator: { enabled: false, initial: 'throb', states: {
+      throb: { length: 0.4, loop: true, tracks: [kit.track('scaleY', [[0, 1], [0.2, 1.08], [0.4, 1]])] },
+    } },
   },
   kit.picture('pump', service('cart')) { order: 61 },
   kit.picture('needle', service('needle'), [0, 2.46]) { order: 62, angle: 80, RotateHelper: { enabled: false, FinalScale: [0, 0, -80], time: 8.1 } },
 ], [-6, 0]) + { MoveHelperGen: { enabled: false, time: 1.2 } };
 
-local only(colour, paths) = [{ hide: paths + '*' }, { show: paths + colour }];
+local only(colour, under) = [{ hide: [under + each for each in colours] }, { show: under + colour }];
 local colourButton(i, colour) = ui.actionButton(
   '' + i,
   ui.image('picture', parts.tool('brush_' + colour), scale=0.5),
-  [shop('SelectColor')] + only(colour, inCar('cab', '/roofs/')) + [{ hide: [path('rest/brush/' + c) for c in colours] }, { show: path('rest/brush/' + colour) }],
+  [shop('SelectColor')] + only(colour, inCar('cab', '/roofs/')) + only(colour, path('rest/brush/')),
   [545, 250 - 160 * i],
   colour=colour,
   size=140,
