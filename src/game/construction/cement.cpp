@@ -84,7 +84,7 @@ void Manager::AfterMixing() {
 
 Routine Manager::cementWait() {
     co_await seconds(3);
-    if (!inScene("Level7")) ButtonOn();
+    inScene("Level7") ? AfterCement() : ButtonOn();
 }
 
 void Manager::CementEnd(Ref<Object> collision) {

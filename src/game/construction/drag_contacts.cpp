@@ -26,6 +26,15 @@ void oncePoured(Ref<Object> own, Ref<Object> other) {
     if (Manager::Instance->isSecond) call<Handler>(own, other);
 }
 
+// The roller of "Level9" works only where cement has been poured.
+void rollHeap(Ref<Object> own, Ref<Object> other) {
+    if (other->child(0)->tag() != "tracks") return;
+    Manager::Instance->ApplyRoller2(own, other);
+    own->get<Drag>().playRollerSound();
+}
+
+constexpr Scenes kNewRoads = in("Level10", "Level7");
+
 constexpr ContactRow kEnterRows[] = {
     {anywhere, tagged("color"), named("boxx"), call<&Manager::BinTouch3>},
     {in("DumpTruck", "DumpTruck2"), named("DumpBody"), named("end"), callWithOther<&Manager::CementEnd2>},
@@ -42,13 +51,23 @@ constexpr ContactRow kEnterRows[] = {
     {anywhere, named("ExcavatorBody"), tagged("brushRubTag"), inOrder<bump, call<&Manager::HitExcavator>>},
     {in("CementTruck"), named("Body"), named("EndColl"), callWithOther<&Manager::StartCementWorking>},
     {in("CementTruck"), named("Body"), named("EndColl2"), callWithOther<&Manager::CementEnd>},
+    {in("Level10"), named("ExcavatorBody"), tagged("binItem"), callWithOther<&Manager::DigCollider>},
+    {in("Level10"), named("backBody"), tagged("soapBubble"), call<&Manager::StoneCollider>},
+    {kNewRoads, named("MixerBody"), tagged("soapBubble2"), call<&Manager::CementCollider>},
+    {kNewRoads, named("RollerBody"), tagged("scissor"), call<&Manager::RollerCollider>},
+    {kNewRoads, named("paintTool"), tagged("9"), call<&Manager::PaintCollider>},
     {in("Level10", "Level6"), tagged("nail2"), tagged("money").ofSameName(), call<&Manager::ApplyItem>},
+    {in("Level9"), named("AmbulanceBody"), tagged("binItem"), call<&Manager::peopleCollider>},
+    {in("Level9"), named("MixerBody"), tagged("brushRubTag"), call<&Manager::MixerCollider>},
     {in("Level6", "Level7"), named("picker"), named("ExHand"), call<&Manager::ChangeTool>},
     {in("Level6"), named("ExcavatorBody"), tagged("brushRubTag"),
      inOrder<bump, callWithOther<&Manager::HitStone>>},
     {in("Level6"), named("ExcavatorBody"), tagged("binItem"),
      inOrder<bump, callWithOther<&Manager::DigCollider2>>},
     {in("Level6"), named("MixerBody121"), tagged("Finish"), call<&Manager::MixerCollider2>},
+    {in("Level7"), tagged("handRub"), tagged("itemBasket"), call<&Manager::applyWire>},
+    {in("Level7"), named("ExcavatorBody"), tagged("brushRubTag"),
+     inOrder<bump, callWithOther<&Manager::HitStone2>>},
     {in("Level8"), named("backBody22"), tagged("binItem"), inOrder<bump, call<&Manager::DigCollider33>>},
     {anywhere, named("tractorCol"), tagged("mask"), fieldwork::cutWeed},
     {anywhere, named("tractorCol"), tagged("money"), fieldwork::breakClod},
@@ -64,6 +83,8 @@ constexpr ContactRow kEnterRows[] = {
 
 constexpr ContactRow kStayRows[] = {
     {anywhere, named("ramba"), tagged("dustD"), call<&LevelsManagers::holeCollider>},
+    {kNewRoads, named("RollerBody"), tagged("scissor"), call<&Manager::RollerCollider>},
+    {in("Level9"), named("Roller2"), tagged("brushRubTag"), rollHeap},
     {in("Level9", "Level8"), named("paint"), named("paintLayer"), call<&Manager::kandiCollider2>},
     {in("Level6"), named("Kandi"), named("KandiLayer"), oncePoured<&Manager::kandiCollider>},
     {in("Level6"), named("paint"), named("paintLayer"), oncePoured<&Manager::kandiCollider2>},

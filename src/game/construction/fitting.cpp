@@ -102,7 +102,7 @@ void Manager::afterSteel() {
         return bringNextParts(isFifth ? Vec2(counter >= 4 ? 12.5f : 8.77f, 1.66f) : Vec2(11.44f, 2.53f));
     }
     finishSet();
-    if (!isFifth) start(SteelWait());
+    isFifth ? ShowPlasWorking() : start(SteelWait());
 }
 
 Routine Manager::SteelWait() {

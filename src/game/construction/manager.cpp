@@ -29,7 +29,8 @@ void Manager::describe(Schema& schema) {
 
     HANDLERS(Home, Replay, Next, tweenOnUpdateCallBack1);
     HANDLERS(MoveUp, MoveDown, GenralMove, moveForward, moveBackward, zeroVelocity, ButtonOff, ButtonOn);
-    HANDLERS(StartMix, StopMix, StartPlas, StopPlas, Level6Start, Level8Start);
+    HANDLERS(StartMix, StopMix, StartPlas, StopPlas, Level6Start, Level7Start, Level8Start,
+             StartCementWorking3);
     HANDLERS(DumpIt, WaterOnn, WaterOfff, DirectLoad);
     HANDLERS(DirectLoad2);
 }

@@ -146,6 +146,33 @@ public:
     void WaterOn();
     void WaterOff();
 
+    // new_street.cpp
+    void Level7Start();
+    void HitStone2(Ref<Object> collision);
+    void CatchStone2();
+    void ShowPlasWorking();  // goes on to the second drilling site
+    void StartCementWorking3();
+    void AfterCement();
+
+    // road_works.cpp
+    void DigCollider(Ref<Object> collision);
+    void Dig();
+    void StoneCollider(Ref<Object> obj, Ref<Object> collision);
+    void CementCollider(Ref<Object> obj, Ref<Object> collision);
+    void RollerCollider(Ref<Object> obj, Ref<Object> collision);  // one step over an area
+    void PaintCollider(Ref<Object> obj, Ref<Object> collision);
+
+    // wiring.cpp
+    void WireWorking();
+    void applyWire(Ref<Object> obj, Ref<Object> collision);
+
+    // rescue.cpp
+    void peopleCollider(Ref<Object> obj, Ref<Object> collision);
+    void CatchPeople();
+    void MixerCollider(Ref<Object> obj, Ref<Object> collision);
+    void PutCement();
+    void ApplyRoller2(Ref<Object> obj, Ref<Object> collision);  // one step over a heap
+
     // town_house.cpp
     void Level8Start();
     void DigCollider33(Ref<Object> obj, Ref<Object> collision);
@@ -228,6 +255,25 @@ private:
     Routine DigWait2();
     Routine DigWait3();
     Routine CWait22();  // the pour
+
+    // new_street.cpp
+    Routine CatchStoneWait2();
+
+    // road_works.cpp
+    bool countTowards(int count, int truck);  // whether that ended the stage; the next truck takes over
+    Routine DigWait();
+    Routine rotateWait(Ref<Object> obj);  // the scoop
+    Routine cementWait(Ref<Object> obj);  // the chute
+    Routine useTool(Ref<Object> tool, int load);
+    int toolUses_ = 0;
+
+    // wiring.cpp
+    Routine WireWait();   // brings the first panel
+    Routine FixedWait();  // and the next
+
+    // rescue.cpp
+    Routine LadderWait();
+    Routine CWait();  // the pour
 
     // town_house.cpp
     Routine CatchStoneWait5();
