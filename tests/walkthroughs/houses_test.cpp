@@ -94,9 +94,9 @@ void fillThreeBags(Player& player) {
 
 void buildTownHouse(Player& player) {
     for (int brick = 0; brick < 8; ++brick) {
-        if (brick == 5) player.shot("the wall rises");
         player.drag("delivery/*/brick", "@nail1");
-        player.wait(0.2f);
+        player.wait(2.2f);
+        if (brick == 4) player.shot("the wall rises");
     }
     fillThreeBags(player);
     rubIn(player, "Kandi2", "Bowl", shown("Kandi"));
@@ -107,6 +107,7 @@ void buildTownHouse(Player& player) {
     for (int brick = 0; brick < 6; ++brick) {
         const std::string number = std::to_string(brick);
         player.waitUntil(pressable("next" + number + "/*"));
+        player.wait(2);
         if (brick == 3) player.shot("the gable rises");
         player.drag("next" + number + "/*", "gable/gable" + number);
     }

@@ -14,7 +14,7 @@ local clear = { SpriteRenderer+: { color: '#ffffff00' } };
 
 // A brick fits any slot of its name. Those of the ground floor are all alike; the gable's go in turn.
 local slot(name, at) = kit.picture(name, art('brick'), at) + kit.box([0.4, 0.4]) + kit.tagged('nail1')
-                       + { SpriteRenderer+: { color: '#20143070' } };
+                       + { SpriteRenderer+: { color: '#ffffff38' }, children: [kit.picture('gap', art('gap')) { order: -1 }] };
 local brick(name, at=[0, 0]) = kit.group(name, [
   kit.picture(name, art('brick')) + kit.reports([0.6, 0.6]) + kit.tagged('nail2'),
 ], at) + kit.draggable([1.25, 1.15]) + kit.pulses + { scale: 0.88 };
@@ -24,12 +24,16 @@ local gablePlaces = course(3, 2.75) + course(2, 3.75) + course(1, 4.75);
 local gableSteps = std.range(0, std.length(gablePlaces) - 1);
 local pallet = [-1, -2.6];
 
-// Manager grows these in as the backhoe tips.
+// Manager grows these in as the backhoe tips. They take no touch until the camera has come to rest, or one
+// could be left where it no longer looks.
+local tipped(at) = brick('brick', at) + kit.closed + {
+  Stagehand: { cues: [{ shown: ['/bricksIndication'], delay: 2, actions: { call: 'BoxCollider.enable', on: '.' } }] },
+};
 local delivery = [
-  kit.group('pair%d' % i, [brick('brick', [0.25, 0.5]), brick('brick', [-0.1, -0.5])], [-3.4 + 1.2 * i, -2.35])
+  kit.group('pair%d' % i, [tipped([0.25, 0.5]), tipped([-0.1, -0.5])], [-3.4 + 1.2 * i, -2.35])
   for i in std.range(0, 3)
 ] + [
-  kit.group('barrier%d' % i, [kit.picture('picture', 'props/common/barrier') { scale: 0.6 }], [[0.7, 6.8][i], -1.2])
+  kit.group('barrier%d' % i, [kit.picture('picture', 'props/common/barrier') { scale: 0.6 }], [[-4.7, 0.5][i], -1.2])
   { order: kit.order.ground }
   for i in [0, 1]
 ];

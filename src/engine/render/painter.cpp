@@ -55,6 +55,12 @@ void Painter::sprite(const Sprite& sprite, const Rect& to, Color color, const Re
     quad(atlas_.find(sprite, glm::abs(to.size()) / part.size() * pixelsPerUnit()), to, part, color);
 }
 
+void Painter::spriteOfMany(const Sprite& sprite, Color color, float finer) {
+    const Rect to = sprite.bounds();
+    if (!sprite || !shows(to, color)) return;
+    quad(atlas_.find(sprite, to.size() * finer * pixelsPerUnit()), to, {Vec2(0), Vec2(1)}, color);
+}
+
 void Painter::nineSlice(const Sprite& sprite, const Rect& to, Vec2 border, Color color) {
     if (sprite.bounds().isEmpty() || !shows(to, color)) return;
     const Vec2 drawn = sprite.bounds().size() * kPixelsPerUnit;

@@ -51,6 +51,8 @@ public:
 
     // Fills `to` with that part of the sprite's bounds. A `to` whose min and max are swapped mirrors it.
     void sprite(const Sprite& sprite, const Rect& to, Color color = kWhite, const Rect& part = kWhole);
+    // Takes the picture that suits `finer` times this size, so that copies of many sizes share one.
+    void spriteOfMany(const Sprite& sprite, Color color, float finer);
     // Stretches only the middle. `border` is in px of the drawing, each of which stays one unit long.
     void nineSlice(const Sprite& sprite, const Rect& to, Vec2 border, Color color = kWhite);
     void fill(const Rect& area, Color color);

@@ -86,16 +86,20 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::draw(Painter& painter) const {
     const Painter space = local ? painter : painter.inWorld();
+    float largest = 0;
+    for (const Particle& particle : particles_) largest = std::max(largest, std::abs(particle.size));
+    largest *= std::max(grow, 1.0f);
+
     const auto drawOne = [&](const Particle& particle) {
         const float spent = particle.age / particle.life;
         const float alpha = fade > 0 ? std::min((1 - spent) / fade, 1.0f) : 1;
         const float heading =
             aligned ? glm::degrees(std::atan2(-particle.velocity.x, particle.velocity.y)) : 0;
-        const Sprite& sprite = sprites[particle.sprite];
-        space
-            .placed(placement(Vec3(particle.at, 0), Vec3(0, 0, particle.angle + heading),
-                              Vec3(particle.size * blend(1.0f, grow, spent))))
-            .sprite(sprite, sprite.bounds(), particle.color.withAlpha(particle.color.a * alpha));
+        const float scale = particle.size * blend(1.0f, grow, spent);
+        if (scale == 0) return;
+        space.placed(placement(Vec3(particle.at, 0), Vec3(0, 0, particle.angle + heading), Vec3(scale)))
+            .spriteOfMany(sprites[particle.sprite], particle.color.withAlpha(particle.color.a * alpha),
+                          largest / std::abs(scale));
     };
     // Sprite by sprite: two that lie on different atlas pages would otherwise cost a call at every change.
     for (int sprite = 0; sprite < static_cast<int>(sprites.size()); ++sprite) {

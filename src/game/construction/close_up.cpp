@@ -10,11 +10,16 @@ constexpr float kSolidSize = 1.1f, kClearSize = 1.8f;  // of the camera
 
 }  // namespace
 
+void CloseUp::describe(Schema& schema) {
+    FIELDS(covers);
+}
+
 void CloseUp::onAfterFrame() {
     const View view = mainCamera().view();
     object().setPosition({view.centre, 0});
     object().setLocalScale(Vec3(view.size / View().size));
     object().get<Group>().alpha = 1 - glm::smoothstep(kSolidSize, kClearSize, view.size);
+    for (Ref<Object> covered : covers) covered->setShown(view.size > kSolidSize);
 }
 
 }  // namespace tt

@@ -8,6 +8,9 @@ namespace tt {
 // view, over the whole stage, and dissolves its Group in as the camera closes.
 class CloseUp : public Behaviour {
 public:
+    Objects covers;  // hidden while it is solid, to save drawing them
+
+    void describe(Schema& schema) override;
     void onAfterFrame() override;
 };
 
