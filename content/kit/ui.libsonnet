@@ -193,7 +193,7 @@ local veil(name='veil') = {
       order: 500,
     } + audio.onShow('fanfare') + kit.plays(
       1.6,
-      [kit.track('alpha', [[0, 0], [0.3, 0.8]], on='veil'), grows('prize', 0)]
+      [kit.track('alpha', [[0, 0], [0.3, 0.6]], on='veil'), grows('prize', 0)]
       + [grows('prize/%s/star' % s.name, s.time) for s in stars]
       + [
         kit.track('y', [[0.8 + 0.12 * i, -480], [1.25 + 0.12 * i, row]], on=choices[i].name, ease='outBack')
