@@ -133,7 +133,8 @@ protected:
     // The words in which the steps are told; steps.h has those that need no controller.
     void showArrows();
     void hideArrows();
-    void haltTruck();  // takes the arrows away; tracks and dust run on
+    void takeArrows();  // for a truck that parks by itself
+    void haltTruck();   // takes the arrows away; tracks and dust run on
     void moveTruck(Vec2 to, float time);
     void pullUp(Ref<Object> sign, Vec2 at, float time);  // closes the sign's collider, halts and parks
     void burstAtTruck();
@@ -144,7 +145,6 @@ protected:
 
 private:
     void drive();
-    void takeArrows();  // for a truck that parks by itself
     void stopTracks();
     void returnTruck(Vec2 to);  // from out of the picture, with the camera
 
