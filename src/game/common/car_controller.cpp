@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kTyreDegreesPerUnit = -100;
 
-void turnTyres(const Object& tyres, float distance) {
+void turn(const Object& tyres, float distance) {
     for (const auto& tyre : tyres.ownedChildren()) tyre->rotate({0, 0, kTyreDegreesPerUnit * distance});
 }
 
@@ -59,7 +59,7 @@ void CarController::onStart() {
 void CarController::onFrame() {
     if (isMoveForward) {
         drive(speed);
-        if (TyresParent2) turnTyres(*TyresParent2, speed);
+        if (TyresParent2) turn(*TyresParent2, speed);
     }
     if (isMoveBackward) drive(-speed);
     if (isRestricted) {
@@ -75,7 +75,11 @@ void CarController::onFrame() {
 
 void CarController::drive(float distance) {
     object().translate({distance, 0, 0});
-    turnTyres(*TyresParent, distance);
+    turnTyres(distance);
+}
+
+void CarController::turnTyres(float distance) {
+    turn(*TyresParent, distance);
 }
 
 void CarController::runTrack(bool running) {

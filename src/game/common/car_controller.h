@@ -31,6 +31,9 @@ public:
     // Drives by itself for `time` seconds, `step` units a frame.
     void AutoMove(bool forward, float step, float time);
 
+    void turnTyres(float distance);
+    void runTrack(bool running);
+
     void onStart() override;
     void onFrame() override;
     // The garage routes these (car_contacts.cpp), for its race car.
@@ -40,7 +43,6 @@ public:
 private:
     Routine autoWait(float time);
     void drive(float distance);
-    void runTrack(bool running);
 
     float autoStep_ = 0;  // units a frame; negative is backward
 };

@@ -1,0 +1,82 @@
+// How "Plaza" and "Bridge" end: the nights and the decoration menu.
+//
+//   local menu = finish.decoration('PlazaManager', [{ family: 'crowns', at: [0, 2] }, ...four in all]);
+//
+// `menu.places` go in the world, `menu.panels` on the canvas, `menu.cues` to the hand and `menu.fields` to the controller.
+local backdrops = import 'kit/backdrops.libsonnet';
+local effects = import 'kit/effects.libsonnet';
+local hints = import 'kit/hints.libsonnet';
+local kit = import 'kit/kit.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+
+local art = (import 'art/building/decorations.json').part;
+
+local families = {
+  crowns: ['clock', 'dome', 'star_sign'],
+  garlands: ['bunting', 'lights', 'flowers'],
+  garden: ['fountain', 'blossom', 'ices'],
+  sky: ['balloon', 'rainbow', 'kite'],
+  boats: ['sailboat', 'duck', 'tug'],
+};
+
+// The controller slides the chosen grid to 200 left of the menu, and the others to 500 right of it.
+local menuAt = [560, 80];
+
+local thumbnail(id, across) =
+  local size = art[id].size, factor = across / std.max(size[0], size[1]);
+  { name: id, Image: { sprite: art[id].sprite, size: [factor * length for length in size] } };
+
+{
+  // It is shown for a second at a time, and fades in and out within that second.
+  night(camera, ground, behind): kit.group('NightLayer', [
+    backdrops.nightfall(camera=camera, ground=ground, behind=behind),
+    kit.picture('dusk', 'effects/particles/flash') { scale: 40, order: kit.order.foreground, SpriteRenderer+: { color: '#1a268f48' } },
+  ]) + kit.hidden + { Group: {} } + kit.plays(1, [kit.track('alpha', [[0, 0], [0.35, 1], [0.65, 1], [1, 0]])]),
+
+  tick(name, click, at=ui.places.right): ui.button(name, 'tick', click, at, 'green', 150) + kit.hidden + kit.pulses,
+
+  // A place has a `family` and `at`, and may have `scale`, `order`, `repeat` (copies side by side) and `bobs`.
+  decoration(controller, places):
+    local indices = std.range(0, 3);
+    local place(i) = 'Deco%d' % (i + 1), grid(i) = 'Grid%d' % i;
+    local choices(i) = families[places[i].family];
+    {
+      places: kit.group('Decorations', [
+        local own = { scale: 1, order: kit.order.dragged + 10, repeat: 1, bobs: false } + places[i];
+        kit.group(own.family, at=own.at, children=[
+          { name: place(i), hidden: true, SpriteRenderer: { repeat: own.repeat } }
+          + if own.bobs then kit.plays(3, loop=true, tracks=[kit.track('angle', [[0, -4], [1.5, 4], [3, -4]])]) else {},
+        ]) { scale: own.scale, order: own.order }
+        for i in indices
+      ]),
+      panels: [
+        ui.panel(grid(i), at=[menuAt[0] + 500, menuAt[1]], shape='rail', size=[170, 470], children=[
+          thumbnail(choices(i)[n], 124) + ui.pressable('%s.changeDeco%d' % [controller, i + 1])
+          + { at: [0, 144 * (1 - n)], Image+: { reach: [72 - length / 2 for length in super.size] } }
+          for n in std.range(0, 2)
+        ]) + kit.hidden
+        for i in indices
+      ] + [
+        ui.panel('DecoGrid', at=menuAt, shape='rail', size=[144, 520], children=[
+          ui.actionButton('%d' % i, thumbnail(choices(i)[0], 78), controller + '.SelectDeco', [0, 183 - 122 * i], size=116,
+                          colour=['red', 'blue', 'green', 'purple'][i])
+          for i in indices
+        ]) + kit.hidden + kit.popsIn(),
+        $.tick('LevelDone', controller + '.LevelUPFunction', [548, -268]),
+      ],
+      cues: [
+        hints.tap([grid(i) + '/*', 'DecoGrid/%d' % i]) + hints.unless(place(i))
+        for i in indices
+      ] + [hints.tap('LevelDone')],
+      fields: {
+        NightLayer: 'NightLayer',
+        ApplyEffect: 'ApplyEffect',
+        DecoGrid: 'DecoGrid',
+        Grids: std.map(grid, indices),
+        LevelDone: 'LevelDone',
+        LevelUpPop: 'LevelUp',
+      } + { ['deco%dObect' % (i + 1)]: place(i) for i in indices },
+    },
+
+  sparkle: effects.stars('ApplyEffect') { scale: 1.5 },
+}
