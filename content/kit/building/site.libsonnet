@@ -2,6 +2,7 @@
 //
 // Their controllers send each machine to fixed local places. `yard` is the parent that makes such a place land
 // where the picture needs it.
+local arms = import 'kit/arms.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
@@ -11,10 +12,7 @@ local ui = import 'kit/ui.libsonnet';
 
 local art(part) = 'building/site/' + part;
 local wetCement = '#b4b5ca';
-local degrees = 180 / std.acos(-1);
-
-// The crane's drawing: its boom's hinge, slope and length, and how far a load hangs below the pulley.
-local boom = { hinge: [-1.34, 1.84], slope: 21, length: 4.32, cable: 0.7, hang: 1.95 };
+local craneSheet = fleet.byName.crane.sheet;
 
 {
   local site = self,
@@ -27,7 +25,7 @@ local boom = { hinge: [-1.34, 1.84], slope: 21, length: 4.32, cable: 0.7, hang: 
     kit.group(name, children, [lands[axis] - scale * parking[axis] for axis in [0, 1]]) { scale: scale },
 
   // Mixins for a vehicle.
-  rolls: { Trundle: {} },
+  rolls: { UnderWay: if 'Chain' in self.CarController then { track: 'track' } else {} },
   // The child drives it between two world x's, once its mover is enabled.
   driven(from, to, speed=0.05, enabled=false): site.rolls {
     CarController+: { isRestricted: true, MinValue: from, MaxValue: to, speed: speed, enabled: enabled },
@@ -80,46 +78,35 @@ local boom = { hinge: [-1.34, 1.84], slope: 21, length: 4.32, cable: 0.7, hang: 
   crane(name, at, lands, scale, load):
     local rigged = fleet.crane(name, at, parts={
       boom: { children: [
-        kit.picture('stage', art('tube'), [1.4, 0.54]) { angle: boom.slope, scale: [0.01, 1], order: -2 },
+        kit.picture('stage', art('tube'), [1.4, 0.54]) { angle: 21, scale: [0.01, 1], order: -2 },
       ] },
       hook: { children: [kit.group('Hook', at=[0, -0.5], children=[
         kit.picture('load', load, [0, -0.72]),
         kit.picture('sling', art('sling')) { order: -1 },
       ]) + kit.hidden] },
     });
-    // The pose that holds a load at `place`, with the cable `drop` longer than it is drawn.
-    local holding(place, drop) =
-      local x = (place[0] - lands[0]) / scale - boom.hinge[0];
-      local y = (place[1] - lands[1]) / scale + boom.hang + drop - boom.hinge[1];
-      { turn: std.atan(y / x) * degrees - boom.slope, reach: std.max(0, std.sqrt(x * x + y * y) - boom.length), drop: drop };
-    local rest = { turn: 0, reach: 0, drop: 0 };
+    // The key that holds a load at `place`, on `cable` units of cable.
+    local holding(time, place, cable) =
+      local x = (place[0] - lands[0]) / scale, hook = (place[1] - lands[1]) / scale + 0.58;
+      [time, x, hook + 0.66 + cable, hook];
     rigged {
-      lift(from, to, landed, done, loop=false, length=3.2)::
-        local poses = [rest, holding(from, 0.9), holding([to[0], to[1] + 0.5], -0.5), holding(to, 0), rest];
-        local each(measure) = std.map(measure, poses);
-        local picked = 0.22 * length, released = 0.72 * length;
-        rigged.clip({
-          times: [0, 0.22, 0.58, 0.72, 1],
-          boom: each(function(p) p.turn),
-          pulley: each(function(p) -p.turn),
-          ram: each(function(p) 1.2 * p.turn),
-          'ram.scale': each(function(p) 1 + p.turn / 110),
-          'jib.x': each(function(p) p.reach * std.cos(boom.slope / degrees)),
-          'jib.y': each(function(p) p.reach * std.sin(boom.slope / degrees)),
-          'cable.scaleY': each(function(p) 1 + p.drop / boom.cable),
-          'hook.y': each(function(p) -p.drop),
-          'legs.y': [0, -0.27, -0.27, -0.27, 0],
-        }, length, loop=loop, events=[
+      lift(from, to, landed, done, loop=false)::
+        local picked = 0.7, released = 2.3, length = 3.2;
+        local move = arms.hoist(craneSheet, [
+          [0],
+          holding(picked, from, 1.6),
+          holding(1.85, [to[0], to[1] + 0.4], 0.15),
+          holding(released, to, 0.55),
+          [length],
+        ]) + { 'legs.y': [0, -0.27, -0.27, -0.27, 0] };
+        rigged.clip(move, length, span=[0, length], loop=loop, events=[
           site.at(picked, site.sound('PickSound')),
           site.at(released, [site.sound('HitSound'), landed]),
           site.at(length, done),
         ]) + {
           tracks+: [
             site.shownBetween('Hook', picked, released),
-            kit.track('scaleX', [
-              [length * [0, 0.22, 0.58, 0.72, 1][i], poses[i].reach + 0.01]
-              for i in std.range(0, 4)
-            ], on='stage'),
+            kit.track('scaleX', std.mapWithIndex(function(i, time) [time, std.max(move.slides[i], 0.01)], move.times), on='stage'),
           ],
         },
     },

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/schema.h"
+#include "game/common/car_controller.h"
 #include "game/common/chain.h"
 
 namespace tt {
@@ -14,8 +15,11 @@ void UnderWay::describe(Schema& schema) {
 void UnderWay::onAfterFrame() {
     constexpr float kStill = 1e-4f;  // units a frame
     const float x = object().position().x;
-    const bool isMoving = std::abs(x - std::exchange(lastX_, x)) > kStill;
+    const float step = x - std::exchange(lastX_, x);
+    const bool isMoving = std::abs(step) > kStill;
 
+    auto* mover = object().find<CarController>();
+    if (isMoving && mover && !mover->isDriving()) mover->turnTyres(step / object().worldScale().x);
     if (track) track->get<chain>().setEnabled(isMoving);
     for (Ref<Object> extra : shows) extra->setShown(isMoving);
 }

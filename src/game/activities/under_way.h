@@ -4,7 +4,8 @@
 
 namespace tt {
 
-// Brings a vehicle to life whenever it moves along x, be it by arrow, tween or clip.
+// Brings a vehicle to life whenever it moves along x, be it by arrow, tween or clip. If it has a
+// CarController, the tyres roll also when that is not what moves it.
 class UnderWay : public Behaviour {
 public:
     Ref<Object> track;  // optional; its flip-book runs

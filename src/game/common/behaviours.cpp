@@ -7,7 +7,6 @@
 #include "game/common/pulse_hint.h"
 #include "game/common/small_behaviours.h"
 #include "game/common/sound_banks.h"
-#include "game/common/trundle.h"
 #include "game/common/tween_behaviours.h"
 #include "game/game.h"
 
@@ -34,7 +33,6 @@ void registerCommon(Registry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<SoundManager23>("SoundManager23");
     registry.add<sounds>("sounds");
-    registry.add<Trundle>("Trundle");
     registry.add<vibration>("vibration");
 }
 

@@ -31,8 +31,8 @@ public:
     // Drives by itself for `time` seconds, `step` units a frame.
     void AutoMove(bool forward, float step, float time);
 
+    bool isDriving() const { return isMoveForward || isMoveBackward || isAutoMove; }
     void turnTyres(float distance);
-    void runTrack(bool running);
 
     void onStart() override;
     void onFrame() override;
@@ -43,6 +43,7 @@ public:
 private:
     Routine autoWait(float time);
     void drive(float distance);
+    void runTrack(bool running);
 
     float autoStep_ = 0;  // units a frame; negative is backward
 };
