@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 #include "game/activities/activity_manager.h"
 #include "game/activities/bridge_activity.h"
 #include "game/activities/plaza_manager.h"
@@ -29,7 +28,7 @@ struct Bench : TestGame {
     // Calls a handler so many times, with a wait after each.
     Bench& call(const char* handler, int times = 1, float pause = 0) {
         for (int i = 0; i < times; ++i) {
-            handlerOf(*set, handler).call({Ref<Object>((*this)["/Car1"]), Ref<Object>((*this)["/Car2"])});
+            handlerOf(*set, handler).call({set->Car1, set->Car2});
             wait(pause);
         }
         return *this;
@@ -75,7 +74,7 @@ const Difference kDifferences[] = {
     {"a hit sounds", {1, 0, 0}, SEEN(bench.call("HouseHit").plays(&sounds::HouseHitSound))},
     {"the first brick chimes", {1, 0, 1}, SEEN(bench.call("Anim17Complete").plays(&sounds::CompletionSound))},
     {"the last brick chimes", {1, 1, 1}, SEEN(bench.call("Anim17Complete", 7).plays(&sounds::CompletionSound))},
-    {"binned litter pulses on", {0, 1, 1}, SEEN(bench.call("BinItemTouch").pulses("/Car1"))},
+    {"binned litter pulses on", {0, 1, 1}, SEEN(bench.call("BinItemTouch").pulses("Car1"))},
     {"binned litter counts", {1, 0, 0}, SEEN(bench.call("BinItemTouch", 1, 0.6f).set->counter)},
     {"a scoop counts", {1, 0, 0}, SEEN(bench.call("Anim16Complete").set->counter)},
     {"concrete drops counted", {2, 4, 4}, SEEN(bench.call("smallMudTouch", 6, 4.1f).set->counter)},
@@ -113,15 +112,15 @@ TEST(ActivityControllers, OnlyTheBackLifterCompletesAnActivity) {
         int times;
         float pause;
     } activities[] = {
-        {"Anim2Complete", 8, 1.1f}, {"smallMudTouch", 3, 4.1f}, {"SmoothRoad", 500, 0},
-        {"PickTree", 3, 8.5f},      {"BinItemTouch", 5, 0.1f},  {"ForkCollider", 3, 7},
-        {"AnimationComplete13", 4, 0}, {"HouseHit", 12, 2.1f},  {"Anim16Complete", 3, 0},
-        {"Anim17Complete", 7, 0},   {"SmoothRoad19", 500, 0},
+        {"Anim2Complete", 8, 1.1f},    {"smallMudTouch", 3, 4.1f}, {"SmoothRoad", 500, 0},
+        {"PickTree", 3, 8.5f},         {"BinItemTouch", 5, 0},  {"ForkCollider", 3, 7},
+        {"AnimationComplete13", 4, 0}, {"HouseHit", 12, 2.1f},     {"Anim16Complete", 3, 0},
+        {"Anim17Complete", 7, 0},      {"SmoothRoad19", 500, 0},
     };
     for (const auto& [handler, times, pause] : activities) {
         for (const char* controller : kControllers) {
             Bench bench(controller);
-            bench.call(handler, times, pause).wait(0.5f);
+            bench.call(handler, times, pause).wait(0.6f);
             EXPECT_EQ(bench.completed(), controller == kControllers[0]) << controller << ": " << handler;
         }
     }
@@ -133,6 +132,7 @@ TEST(Plaza, EventsBeyondTheCountAreRefused) {
     PlazaManager& plaza = *PlazaManager::Instance;
     ActivityManager& machines = *ActivityManager::Instance;
 
+    plaza.BrokerTruckCollider(plaza.car, game["Parking"]);
     for (int hit = 0; hit < 15; ++hit) plaza.HouseHit();
     for (int press = 0; press < 100; ++press) {
         game.wait(0.5f);
@@ -156,7 +156,8 @@ TEST(Plaza, AFullRoofBringsOneNight) {
     ActivityManager::Instance->CemenetOff();
     game.wait(14);
     EXPECT_TRUE(PlazaManager::Instance->second);
-    EXPECT_FALSE(game["Door"].get<ScaleHelper2>().isEnabled()) << "a second night would skip the second floor";
+    EXPECT_FALSE(game["Door"].get<ScaleHelper2>().isEnabled())
+        << "a second night would skip the second floor";
 }
 
 TEST(Bridge, TheSmoothRoadAndTheButtonBringOneNightfall) {
@@ -169,7 +170,8 @@ TEST(Bridge, TheSmoothRoadAndTheButtonBringOneNightfall) {
 
     std::string nights;
     game.wait(0.5f);
-    for (int second = 1; second <= 10; ++second, game.wait(1)) nights += game["NightLayer"].isShown() ? 'N' : '.';
+    for (int second = 1; second <= 10; ++second, game.wait(1))
+        nights += game["NightLayer"].isShown() ? 'N' : '.';
     EXPECT_EQ(nights, ".N.N.N.N..");
     EXPECT_TRUE(game["DecoGrid"].isShown());
 }

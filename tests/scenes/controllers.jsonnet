@@ -3,7 +3,7 @@ local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local prop(name, at=[0, 0]) = kit.picture(name, 'props/common/crate', at) + kit.draggable([1, 1]) + kit.pulses + {
+local prop(name, at=[0, 0]) = kit.picture(name, 'props/common/crate', at) + kit.draggable([1, 1]) + kit.closed + kit.pulses + {
   ScaleHelper2: { enabled: false },
   children: [kit.picture('first', 'props/common/cone'), kit.mark('second') { Rotate: { enabled: false } }],
 };
@@ -17,8 +17,21 @@ local truck(name) = kit.group(name, [kit.mark('tyres')]) + kit.box([1, 1]) + {
 local twenty(name, make) = kit.group(name, [make('%d' % i) for i in std.range(0, 19)]);
 
 local single = [
-  'Car1', 'Car2', 'Hook', 'Hook5', 'Pool', 'mountain', 'mountain2', 'mountain8', 'digger', 'fork', 'mud13', 'mud13A',
-  'ExtraTruck13', 'smallMounain16', 'Pip2',
+  'Car1',
+  'Car2',
+  'Hook',
+  'Hook5',
+  'Pool',
+  'mountain',
+  'mountain2',
+  'mountain8',
+  'digger',
+  'fork',
+  'mud13',
+  'mud13A',
+  'ExtraTruck13',
+  'smallMounain16',
+  'Pip2',
 ];
 local lists = { Trees: 3, Cars11: 3, Holes: 6, RoofRods: 5, HouseParts: 11, Bricks: 7, smallMud2: 3, items: 3, OnTruckItems: 3 }
               + { RoughRoads: 1, RoughRoads19: 1 };
@@ -31,7 +44,7 @@ local shared = { [name]: name for name in single + buttons + others }
 local story = shared { BrickHand: 'spare/0', Plaza: 'spare/1', CementLayer: 'spare/2' };
 local controller(type, fields) = { name: type, hidden: true, [type]: fields };
 
-kit.scene([prop(name) for name in single] + [props(name, lists[name]) for name in std.objectFields(lists)] + std.map(button, buttons) + [
+kit.scene([kit.group('singles', std.map(prop, single))] + [props(name, lists[name]) for name in std.objectFields(lists)] + std.map(button, buttons) + [
   twenty('Activities', kit.mark),
   twenty('Trucks', truck),
   twenty('DropButtons', button),

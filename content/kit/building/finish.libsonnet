@@ -58,7 +58,11 @@ local thumbnail(id, across) =
         for i in indices
       ] + [
         ui.panel('DecoGrid', at=menuAt, shape='rail', size=[144, 520], children=[
-          ui.actionButton('%d' % i, thumbnail(choices(i)[0], 78), controller + '.SelectDeco', [0, 183 - 122 * i], size=116,
+          ui.actionButton('%d' % i,
+                          thumbnail(choices(i)[0], 78),
+                          controller + '.SelectDeco',
+                          [0, 183 - 122 * i],
+                          size=116,
                           colour=['red', 'blue', 'green', 'purple'][i])
           for i in indices
         ]) + kit.hidden + kit.popsIn(),

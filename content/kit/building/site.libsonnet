@@ -111,7 +111,7 @@ local craneSheet = fleet.byName.crane.sheet;
         },
     },
   // Mixin: when shown, it slides to its place `at` from where the crane let go.
-  slides(from, at): kit.hidden + { at: at } + kit.plays(0.5, [
+  slides(from, at): kit.hidden { at: at } + kit.plays(0.5, [
     kit.track('x', [[0, from], [0.5, at[0]]], ease='outQuad'),
     kit.track('scale', [[0, 0.7], [0.5, 1]], ease='outBack'),
   ]),

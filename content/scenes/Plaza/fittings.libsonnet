@@ -1,5 +1,4 @@
 // After the second night the site has become a town square, and the plaza gets its door, windows and paint.
-local plan = import 'plan.libsonnet';
 local backdrops = import 'kit/backdrops.libsonnet';
 local finish = import 'kit/building/finish.libsonnet';
 local site = import 'kit/building/site.libsonnet';
@@ -7,6 +6,7 @@ local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local plan = import 'plan.libsonnet';
 
 local art = (import 'art/building/plaza.json').part;
 local colours = ['pink', 'yellow', 'green', 'blue', 'purple'];
@@ -19,7 +19,7 @@ local windows = [
 // It waits off the stage until the controller brings it to (5.72, -0.73).
 local fitting(name, part, goal, fitted) = kit.picture(name, art[part].sprite, [10, -0.73]) + kit.draggable([1.5, 1.9])
                                           + site.meets(goal, 'PlazaManager.' + fitted);
-local glowing = kit.pulses + { children: [kit.picture('glow', 'ui/hints/glow') { scale: 1.5, order: -1 }] };
+local glowing = kit.pulses { children: [kit.picture('glow', 'ui/hints/glow') { scale: 1.5, order: -1 }] };
 
 local cells = [
   kit.area('cell', [0.7, 0.6], [1.1 * column - 2.75, 0.9 * row + 0.45])

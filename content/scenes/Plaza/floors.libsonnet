@@ -1,11 +1,11 @@
 // A floor of the plaza, built twice over: bricks, wall, mortar, plaster, roof paper, steel and cement.
-local plan = import 'plan.libsonnet';
+local finish = import 'kit/building/finish.libsonnet';
 local site = import 'kit/building/site.libsonnet';
 local effects = import 'kit/effects.libsonnet';
-local finish = import 'kit/building/finish.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local plan = import 'plan.libsonnet';
 
 local walls = (import 'art/building/plaza.json').part;
 local roof = (import 'art/building/roof.json').part;

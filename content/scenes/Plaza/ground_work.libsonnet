@@ -1,10 +1,10 @@
 // Clearing the plot: the old house falls, its rubble is lifted, a pit is dug and four holes are drilled.
-local plan = import 'plan.libsonnet';
 local site = import 'kit/building/site.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
+local plan = import 'plan.libsonnet';
 
 local oldHouse = import 'art/building/old_house.json';
 local hits = std.range(0, 11);
@@ -47,6 +47,7 @@ local lifter =
   local truck = fleet.towTruck('truck', [-0.6, -0.5], parts={ hook: { children: [kit.mark('RubbleHook', [0, -0.75]) { order: -20 }] } });
   kit.group('Lifter', [truck + site.rolls + { scale: 1.1 / rootScale }], [-19, -3.88]) {
     scale: rootScale,
+    CarController: { enabled: false, TyresParent: 'tyres' },  // for a pedal that is let go only now
     Animator: { enabled: false, states: { CarLifter: site.busy(truck.clip({
       times: [0, 0.14, 0.26, 0.52, 0.76, 1],
       boom: [0, 52, 52, 14, -12, 0],
