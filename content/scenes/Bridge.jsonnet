@@ -19,6 +19,7 @@ local breakerAt = [-3.9, -4];
 local origin = [21.32 - breakerAt[0], -2.15 - breakerAt[1]];
 local lane = -3.75;
 local behind = 1.85;
+local stoneAt = [0.6, -3.75];
 local pitAt = [0, -2.75];
 local deckY = 0.26;
 local order = { river: -600, dam: -300, bridge: -90 };
@@ -31,6 +32,7 @@ local river = kit.group('River', [
   drawn('bed', 'bed'),
   kit.group('Water', [
     drawn('water', 'water'),
+    kit.picture('Eddy', art.eddy.sprite, stoneAt),
     drawn('ripples', 'ripples') + kit.plays(4, [kit.track('x', [[0, -0.15], [2, 0.15], [4, -0.15]])], loop=true),
   ]) { Group: {}, Animation: { clips: { drain: fades(0, 1.2), flood: fades(1, 2) } } },
 ] + [
@@ -66,7 +68,6 @@ local damming =
     ])]),
   ];
 
-local stoneAt = [0.6, -3.75];
 local wrecker = fleet.wreckingCrane('Wrecker', [-12, -2.34]);
 local breaker = fleet.excavator('Breaker', [-1, -2.15], without=['bucket'], parts={
   arm: { children: [implements.breaker('hammer', [0.44, -1.5]) { scale: 0.72, order: 1 }] },
@@ -169,7 +170,7 @@ local decoration = finish.decoration('BridgeActivity', [
   { family: 'garlands', at: [-4.4, -0.42], repeat: 5, order: kit.order.prop },
   { family: 'boats', at: [0, -3.9], scale: 1.15, bobs: true },
   { family: 'garden', at: [-6.1, -4], scale: 1.2 },
-  { family: 'sky', at: [0, 3.1], bobs: true },
+  { family: 'sky', at: [0, 2.85], bobs: true },
 ]);
 
 local plays(clip) = { call: 'Animation.playClip', on: 'Water', with: clip };
@@ -184,7 +185,7 @@ local cues = std.flattenArrays([site.arrival(name, arrivals[name]) for name in s
     call('zeroVelocity'),
     site.disable('CarController', 'Roller'),
     site.enable('MoveHelperGen', 'Roller'),
-    { hide: ['Controls', 'Dam'] },
+    { hide: ['Controls', 'Dam', 'Eddy'] },
     { show: 'Road' },
     plays('flood'),
   ] },

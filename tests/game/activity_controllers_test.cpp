@@ -113,7 +113,7 @@ TEST(ActivityControllers, OnlyTheBackLifterCompletesAnActivity) {
         float pause;
     } activities[] = {
         {"Anim2Complete", 8, 1.1f},    {"smallMudTouch", 3, 4.1f}, {"SmoothRoad", 500, 0},
-        {"PickTree", 3, 8.5f},         {"BinItemTouch", 5, 0},  {"ForkCollider", 3, 7},
+        {"PickTree", 3, 8.5f},         {"BinItemTouch", 5, 0},     {"ForkCollider", 3, 7},
         {"AnimationComplete13", 4, 0}, {"HouseHit", 12, 2.1f},     {"Anim16Complete", 3, 0},
         {"Anim17Complete", 7, 0},      {"SmoothRoad19", 500, 0},
     };

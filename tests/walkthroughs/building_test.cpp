@@ -36,6 +36,8 @@ void decorate(Player& player) {
     player.wait(1.5f);
     player.shot("decorated");
     player.tap("LevelDone");
+    player.wait(2.3f);
+    player.shot("finished");
     player.waitUntil(shown("LevelUp"));
     player.wait(2);
     player.shot("level up");

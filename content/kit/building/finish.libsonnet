@@ -3,6 +3,7 @@
 //   local menu = finish.decoration('PlazaManager', [{ family: 'crowns', at: [0, 2] }, ...four in all]);
 //
 // `menu.places` go in the world, `menu.panels` on the canvas, `menu.cues` to the hand and `menu.fields` to the controller.
+local audio = import 'kit/audio.libsonnet';
 local backdrops = import 'kit/backdrops.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local hints = import 'kit/hints.libsonnet';
@@ -28,10 +29,9 @@ local thumbnail(id, across) =
 
 {
   // It is shown for a second at a time, and fades in and out within that second.
-  night(camera, ground, behind): kit.group('NightLayer', [
-    backdrops.nightfall(camera=camera, ground=ground, behind=behind),
-    kit.picture('dusk', 'effects/particles/flash') { scale: 40, order: kit.order.foreground, SpriteRenderer+: { color: '#1a268f48' } },
-  ]) + kit.hidden + { Group: {} } + kit.plays(1, [kit.track('alpha', [[0, 0], [0.35, 1], [0.65, 1], [1, 0]])]),
+  night(camera, ground, behind):
+    backdrops.nightfall(camera=camera, ground=ground, behind=behind) { name: 'NightLayer', hidden: true }
+    + kit.plays(1, [kit.track('alpha', [[0, 0], [0.35, 1], [0.65, 1], [1, 0]])]),
 
   tick(name, click, at=ui.places.right): ui.button(name, 'tick', click, at, 'green', 150) + kit.hidden + kit.pulses,
 
@@ -66,7 +66,10 @@ local thumbnail(id, across) =
                           colour=['red', 'blue', 'green', 'purple'][i])
           for i in indices
         ]) + kit.hidden + kit.popsIn(),
-        $.tick('LevelDone', controller + '.LevelUPFunction', [548, -268]),
+        // The menu makes way for a look at the finished work, before the panel covers it.
+        $.tick('LevelDone', [{ hide: ['LevelDone', 'DecoGrid'] + std.map(grid, indices) }, { show: 'Admiring' }], [548, -268]),
+        effects.celebration('Admiring') + effects.onShow + kit.hidden + audio.onShow('praise/wonderful')
+        + kit.plays(2.5, [], events=[{ time: 2.5, actions: controller + '.LevelUPFunction' }]),
       ],
       cues: [
         hints.tap([grid(i) + '/*', 'DecoGrid/%d' % i]) + hints.unless(place(i))

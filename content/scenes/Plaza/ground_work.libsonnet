@@ -8,7 +8,7 @@ local plan = import 'plan.libsonnet';
 
 local oldHouse = import 'art/building/old_house.json';
 local hits = std.range(0, 11);
-local houseAt = [3.1, -2.45];
+local houseAt = [3.1, -2.15];
 
 // The controller hides a piece two seconds after its hit; by then it has come loose and fallen.
 local piece(i) =
@@ -38,7 +38,7 @@ local wrecker =
 
 // A piece ends at scale 1.8 and at (-7.5 to 0, 6) on the lifter's root; this scale makes that the bed.
 local rootScale = 0.25;
-local heap = [[-1, -3.75], [-1.9, -3.95], [-2.8, -3.7], [-1.6, -3.35], [-2.5, -3.25], [-3.5, -4]];
+local heap = [[-1, -3.4], [-1.9, -3.6], [-2.8, -3.35], [-1.6, -3], [-2.5, -2.9], [-3.5, -3.65]];
 local rubble(i) = kit.group('rubble%d' % i, at=heap[i], children=[
   kit.picture('lump', site.art('rubble%d' % (i % 3))) + kit.popsIn(1 / (1.8 * rootScale)),
 ]) + { scale: 1.8 * rootScale, order: 30, hidden: true };
@@ -88,15 +88,15 @@ local drill =
   objects: [
     kit.group('Demolition', [
       kit.group('OldHouse', std.map(piece, hits), houseAt) { order: kit.order.behind },
-      effects.puff('HouseDust', [1.9, -0.9]) { scale: 1.2 },
-      effects.clods('Chips', [1.5, -0.4], '#c9745c') { scale: 1.1 },
+      effects.puff('HouseDust', [1.9, -0.5]) { scale: 1.2 },
+      effects.clods('Chips', [1.5, 0], '#c9745c') { scale: 1.1 },
       effects.puff('Landing', [houseAt[0], houseAt[1] + 0.2]) { scale: 2.2 },
       kit.area('Parking', [0.4, 8], [-3.9, -2]),
-      hints.arrow('Pointer', [houseAt[0], 2.2]),
-      site.yard('wreckerYard', [-0.22, -2.6], [-3.3, -2.6], [wrecker], scale=1.05),
+      hints.arrow('Pointer', [houseAt[0], 2.5]),
+      site.yard('wreckerYard', [-0.22, -2.6], [-3.3, -2.2], [wrecker], scale=1.05),
     ]),
     kit.group('Rubble', std.map(rubble, std.range(0, 5))),
-    site.yard('lifterYard', [-2, -3.88], [2.6, -3.75], [lifter]),
+    site.yard('lifterYard', [-2, -3.88], [2.6, -3.45], [lifter]),
     kit.group('Cordon', [site.prop('barrier', 'barrier', [6.6, -1.7]), site.prop('cone', 'cone', [5.3, -1.9], 0.8)]) { order: -70 },
 
     kit.group('Digging', site.pit([0, -2.15]) + [

@@ -1,5 +1,7 @@
 #include "game/activities/bridge_activity.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/activities/steps.h"

@@ -1,5 +1,7 @@
 #include "game/activities/building_story.h"
 
+#include <utility>
+
 #include "engine/core/dice.h"
 #include "engine/services.h"
 #include "game/activities/activity_manager.h"

@@ -39,13 +39,13 @@ void PlazaManager::DoorCollider() {
     chime();
     lockItem(Door);
     move(Door, {0, -0.73f}, 1);
-    start(offerNext(window));
+    start(AfterDoor());
 }
 
 void PlazaManager::WindowCollider() {
     takeIn(window);
     plazaWindew->show();
-    start(offerNext(Mirror));
+    start(AfterWindow());
 }
 
 void PlazaManager::MirrorCollider() {

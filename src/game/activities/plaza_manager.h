@@ -96,6 +96,8 @@ private:
     Routine DayNightAnim();
 
     void bringDoor();
+    Routine AfterDoor() { return offerNext(window); }
+    Routine AfterWindow() { return offerNext(Mirror); }
     Routine offerNext(Ref<Object> fitting);
     void startCoat();
 
