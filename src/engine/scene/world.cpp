@@ -156,7 +156,7 @@ void World::clear(bool keptToo) {
 
 std::vector<Object*> World::build(const std::string& name) {
     clear(false);
-    sceneName_ = name;
+    previousSceneName_ = std::exchange(sceneName_, name);
     scene_ = std::make_shared<const Value>(parseValue(shelf_.contents(name)));
     const Value* objects = scene_->find("objects");
     if (!objects) throw SceneError("the scene has no list of objects");

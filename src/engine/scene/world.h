@@ -23,6 +23,7 @@ public:
     World(const Registry& registry, const SceneShelf& shelf);
 
     const std::string& sceneName() const { return sceneName_; }
+    const std::string& previousSceneName() const { return previousSceneName_; }
     bool hasScene(std::string_view name) const { return shelf_.has(name); }
     // Replaces the scene at the end of the frame; the last request of a frame holds.
     void load(std::string_view name);
@@ -81,7 +82,7 @@ private:
     const Registry& registry_;
     const SceneShelf& shelf_;
     std::unique_ptr<Object> top_;
-    std::string sceneName_;
+    std::string sceneName_, previousSceneName_;
     std::shared_ptr<const Value> scene_;
     std::optional<std::string> requested_;
 

@@ -7,6 +7,7 @@
 #include "game/common/pulse_hint.h"
 #include "game/common/small_behaviours.h"
 #include "game/common/sound_banks.h"
+#include "game/common/stagehand.h"
 #include "game/common/tween_behaviours.h"
 #include "game/game.h"
 
@@ -26,6 +27,7 @@ void registerCommon(Registry& registry) {
     registry.add<MoveHelperGenZ>("MoveHelperGenZ");
     registry.add<OnOff>("OnOff");
     registry.add<Parallax>("Parallax");
+    registry.add<Rolling>("Rolling");
     registry.add<Rotate>("Rotate");
     registry.add<Rotate2>("Rotate2");
     registry.add<RotateHelper>("RotateHelper");
@@ -33,6 +35,7 @@ void registerCommon(Registry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<SoundManager23>("SoundManager23");
     registry.add<sounds>("sounds");
+    registry.add<Stagehand>("Stagehand");
     registry.add<vibration>("vibration");
 }
 

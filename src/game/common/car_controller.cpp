@@ -42,7 +42,8 @@ void CarController::ZeroVelocity() {
 
 void CarController::AutoMove(bool forward, float step, float time) {
     isAutoMove = true;
-    autoStep_ = forward ? step : -step;
+    ExtraSpeed = step;
+    isForward = forward;
     start(autoWait(time));
 }
 
@@ -64,10 +65,10 @@ void CarController::onFrame() {
     if (isMoveBackward) drive(-speed);
     if (isRestricted) {
         const Vec3 at = object().position();
-        const float x = glm::clamp(at.x, MinValue, MaxValue);
-        if (x != at.x) object().setPosition({x, at.y, 0});
+        const float PosX = glm::clamp(at.x, MinValue, MaxValue);
+        if (PosX != at.x) object().setPosition({PosX, at.y, 0});
     }
-    if (isAutoMove) drive(autoStep_);
+    if (isAutoMove) drive(isForward ? ExtraSpeed : -ExtraSpeed);
 
     const Vec3 local = object().localPosition();
     if (local.z != 0) object().setLocalPosition({local.x, local.y, 0});

@@ -45,7 +45,8 @@ private:
     void drive(float distance);
     void runTrack(bool running);
 
-    float autoStep_ = 0;  // units a frame; negative is backward
+    bool isForward = false;  // the auto move's direction
+    float ExtraSpeed = 0;    // and its units a frame
 };
 
 }  // namespace tt

@@ -18,36 +18,40 @@ void HeartBeatAnimationEffect::describe(Schema& schema) {
 }
 
 void HeartBeatAnimationEffect::onStart() {
-    restScale_ = object().localScale();
-    fullScale_ = restScale_ * intensity;
+    animationFlag = true;
+    startScaleX = object().localScale().x;
+    startScaleY = object().localScale().y;
+    endScaleX = startScaleX * intensity;
+    endScaleY = startScaleY * intensity;
 }
 
 void HeartBeatAnimationEffect::onFrame() {
     // Hiding the object cuts a beat short, and the hint must still work when it is shown again.
-    if (beating_ && timesHidden_ == object().timesHidden()) return;
-    beating_ = true;
+    if (!animationFlag && timesHidden_ == object().timesHidden()) return;
+    animationFlag = false;
     timesHidden_ = object().timesHidden();
     start(animatePulse());
 }
 
 // When something else takes over the scale, the hint gives way.
 Routine HeartBeatAnimationEffect::animatePulse() {
+    const Vec2 rest{startScaleX, startScaleY}, full{endScaleX, endScaleY};
     co_await seconds(delay);
     for (float progress = 0; progress <= 1;) {
         progress += pictureSeconds(object()) * kSwellRate * animSpeed;
-        showScale(restScale_, fullScale_, progress);
+        showScale(rest, full, progress);
         co_await nextFrame();
     }
-    if (object().localScale().x >= fullScale_.x) {
+    if (object().localScale().x >= full.x) {
         for (float progress = 0; progress <= 1;) {
             progress += pictureSeconds(object()) * kShrinkRate * animSpeed;
-            showScale(fullScale_, restScale_, progress);
+            showScale(full, rest, progress);
             co_await nextFrame();
         }
     }
-    if (object().localScale().x > restScale_.x) co_return;
+    if (object().localScale().x > rest.x) co_return;
     co_await seconds(kRestSeconds);
-    beating_ = false;
+    animationFlag = true;
 }
 
 void HeartBeatAnimationEffect::showScale(Vec2 from, Vec2 to, float progress) {

@@ -19,8 +19,8 @@ private:
     Routine animatePulse();
     void showScale(Vec2 from, Vec2 to, float progress);
 
-    Vec2 restScale_{1}, fullScale_{1};
-    bool beating_ = false;
+    bool animationFlag = false;  // a beat may start
+    float startScaleX = 0, startScaleY = 0, endScaleX = 0, endScaleY = 0;
     int timesHidden_ = 0;  // when the beat began
 };
 

@@ -19,8 +19,19 @@ void Spinner::onPhysicsStep() {
     object().rotate({0, 0, speed});
 }
 
+void Rolling::describe(Schema& schema) {
+    FIELDS(radius);
+}
+
+void Rolling::onAfterFrame() {
+    const float x = object().position().x;
+    const float travelled = x - std::exchange(lastX_, x);
+    if (travelled != 0)
+        object().rotate({0, 0, -glm::degrees(travelled / (radius * object().worldScale().x))});
+}
+
 void EyeMovement::onCreate() {
-    rest_ = object().localPosition();
+    StartPos = object().localPosition();
 }
 
 void EyeMovement::onFrame() {
@@ -28,15 +39,16 @@ void EyeMovement::onFrame() {
     constexpr float kReach = 0.1f;  // from the rest position, on each axis
 
     if (input().isHeld()) {
-        const Vec3 finger{input().pointerInWorld(), 0};
-        object().setPosition(moveTowards(object().position(), finger, kUnitsPerSecond * gameClock().delta()));
-    } else if (Vec2(object().localPosition()) != Vec2(rest_)) {
-        tween::moveTo(object(), rest_, 0.5f);
+        const Vec3 clickPosition{input().pointerInWorld(), 0};
+        object().setPosition(
+            moveTowards(object().position(), clickPosition, kUnitsPerSecond * gameClock().delta()));
+    } else if (Vec2(object().localPosition()) != Vec2(StartPos)) {
+        tween::moveTo(object(), StartPos, 0.5f);
     } else {
         return;
     }
     object().setLocalPosition(
-        {Vec2(glm::clamp(object().localPosition(), rest_ - kReach, rest_ + kReach)), 0});
+        {Vec2(glm::clamp(object().localPosition(), StartPos - kReach, StartPos + kReach)), 0});
 }
 
 void EyeClose::describe(Schema& schema) {

@@ -19,6 +19,19 @@ public:
 class Rotate : public Spinner {};
 class Rotate2 : public Spinner {};
 
+// A wheel that turns as far as it travels, whatever moves its vehicle.
+class Rolling : public Behaviour {
+public:
+    float radius = 0.5f;  // in its own units
+
+    void describe(Schema& schema) override;
+    void onStart() override { lastX_ = object().position().x; }
+    void onAfterFrame() override;
+
+private:
+    float lastX_ = 0;
+};
+
 // A pupil that looks towards the finger, and glides back when it lifts.
 class EyeMovement : public Behaviour {
 public:
@@ -27,7 +40,7 @@ public:
 private:
     void onCreate() override;
 
-    Vec3 rest_{0};  // a local position
+    Vec3 StartPos{0};  // the local position of rest
 };
 
 // An endless blink, also while the game is paused.

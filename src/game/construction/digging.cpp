@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTargetHolder = 0, kDug = 1, kBeingShaken = 2;  // children of a spot
 constexpr int kSpots = 6;
-constexpr int kOrchardTurn = 29;
 
 // The vehicle shakes a tree, sprays a bed or digs a hole, by the scene.
 void setWorking(Ref<Object> spot, bool working) {
@@ -40,7 +39,7 @@ void setWorking(Ref<Object> spot, bool working) {
 }  // namespace
 
 void Manager::HitExcavator(Ref<Object> obj, Ref<Object> collision) {
-    parkAt(obj, collision, story::Turn.is(kOrchardTurn) ? Vec3(1.8f, 1.2f, 0) : Vec3(1, 2, 0));
+    parkAt(obj, collision, story::Turn.is(story::turn::kApplePicking) ? Vec3(1.8f, 1.2f, 0) : Vec3(1, 2, 0));
 }
 
 void Manager::parkAt(Ref<Object> body, Ref<Object> spot, Vec3 offset) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLoadSlots = 0, kBed = 2;       // children of DumpTruck
 constexpr int kMudPile = 0, kSecondHeap = 1;  // in OriginalItems
+constexpr int kWaterJet = 0;                  // in WorkingTrucks
+constexpr int kShovelLoad = 0;                // child of the shovel
 constexpr int kShovelfuls = 4;
 
 }  // namespace
@@ -85,17 +87,17 @@ void Manager::mudTouch(Ref<Object>, Ref<Object> collision) {
 }
 
 void Manager::mudTouch3(Ref<Object> shovel) {
-    shovel->child(0)->show();
+    shovel->child(kShovelLoad)->show();
     shovel->setTag("food");
 }
 
 void Manager::mudTouch2(Ref<Object> shovel) {
     const Ref<Object> slot = DumpTruck->child(kLoadSlots)->child(counter);
     slot->show();
-    slot->get<SpriteRenderer>().sprite = shovel->child(0)->get<SpriteRenderer>().sprite;
+    slot->get<SpriteRenderer>().sprite = shovel->child(kShovelLoad)->get<SpriteRenderer>().sprite;
     slot->get<SpriteRenderer>().enable();
     celebrateAt(CurrentTruck);
-    shovel->child(0)->hide();
+    shovel->child(kShovelLoad)->hide();
     shovel->setTag("9");
     if (++counter < kShovelfuls) return;
 
@@ -131,13 +133,13 @@ Routine Manager::Wait53() {
 void Manager::WaterOnn() {
     sounds::Instance->LiquadeSund->play();
     isWater = true;
-    WorkingTrucks[0]->show();
+    WorkingTrucks[kWaterJet]->show();
 }
 
 void Manager::WaterOfff() {
     isWater = false;
     sounds::Instance->LiquadeSund->stop();
-    WorkingTrucks[0]->hide();
+    WorkingTrucks[kWaterJet]->hide();
 }
 
 }  // namespace tt

@@ -31,7 +31,7 @@ void Manager::describe(Schema& schema) {
     HANDLERS(MoveUp, MoveDown, GenralMove, moveForward, moveBackward, zeroVelocity, ButtonOff, ButtonOn);
     HANDLERS(StartMix, StopMix, StartPlas, StopPlas, Level6Start, Level7Start, Level8Start,
              StartCementWorking3);
-    HANDLERS(DumpIt, WaterOnn, WaterOfff, DirectLoad);
+    HANDLERS(DumpIt, WaterOnn, WaterOfff, LipAnim, DirectLoad);
     HANDLERS(DirectLoad2);
 }
 

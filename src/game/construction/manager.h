@@ -91,6 +91,7 @@ public:
     void CementEnd3(Ref<Object> marker);                    // and of the level
     void WaterOnn();
     void WaterOfff();
+    void LipAnim() {}  // scenes may bind it, to no effect
 
     // digging.cpp
     void HitExcavator(Ref<Object> obj, Ref<Object> collision);

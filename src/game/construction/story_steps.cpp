@@ -8,27 +8,33 @@ namespace {
 
 using namespace story;
 
-void leaveFirstDigOnCornPage() {
-    if (!Turn3.is(0)) {
-        TruckNumber.set(0);
-        return world().load("WashingLevel");
-    }
-    activityNumber.set(kNeutral);
-    Turn.set(20);
-    Turn3.set(1);
+constexpr int kDigger = 0;                    // entry of WorkingTrucks
+constexpr int kPlantingShow = 0, kFlash = 1;  // entries of holeDust
+
+void goToField(int stretch, int step) {
+    activityNumber.set(stretch);
+    Turn.set(step);
     world().load("tractorWorking");
 }
 
+void leaveFirstDigOnCornPage() {
+    if (!Turn3.is(hauling::kNotYet)) {
+        TruckNumber.set(vehicle::kDumpTruck);
+        return world().load("WashingLevel");
+    }
+    Turn3.set(hauling::kPending);
+    goToField(kNeutral, turn::kHauling);
+}
+
 void leaveSecondDig() {
-    const int turn = Turn.get();
-    if (turn == 27) {
-        TruckNumber.set(5);
-        Turn.set(28);
-        world().load("WashingLevel");
-    } else if (turn >= 5 && turn <= 7) {
-        activityNumber.set(turn == 5 ? 4 : 5);
-        Turn.set(turn + 1);
-        world().load("tractorWorking");
+    switch (Turn.get()) {
+        case turn::kOrchardWatering:
+            TruckNumber.set(vehicle::kBackhoe);
+            Turn.set(turn::kLastWash);
+            return world().load("WashingLevel");
+        case turn::kTendingCorn: return goToField(activity::kHarvest, turn::kGrowing);
+        case turn::kWatering: return goToField(activity::kHarvest, turn::kTendingCorn);
+        case turn::kFetchingWater: return goToField(activity::kWatering, turn::kWatering);
     }
 }
 
@@ -38,11 +44,11 @@ Routine Manager::truckWait() {
     co_await seconds(2);
     co_await seconds(0.5f);
     debugLog(Turn.get());
-    if (Turn.is(23)) {
-        Turn.set(24);
+    if (Turn.is(turn::kOrchardMowing)) {
+        Turn.set(turn::kPlanting);
     } else {
-        if (Turn2.is(kCornPage)) Turn.set(0);
-        activityNumber.set(3);
+        if (Turn2.is(kCornPage)) Turn.set(turn::kSowing);
+        activityNumber.set(activity::kSowing);
     }
     world().load("tractorWorking");
 }
@@ -58,15 +64,15 @@ Routine Manager::ScreenWait() {
     }
 
     if (onApplePage()) {
-        WorkingTrucks[0]->setPosition({-100, -200, 0});
-        holeDust[0]->show();
+        WorkingTrucks[kDigger]->setPosition({-100, -200, 0});
+        holeDust[kPlantingShow]->show();
         co_await seconds(1);
-        holeDust[1]->hide();
+        holeDust[kFlash]->hide();
         co_await seconds(10);
         FullScreenEffect->play();
         co_await seconds(0.5f);
-        Turn.set(19);
-        TruckNumber.set(1);
+        Turn.set(turn::kDiggerPuzzle);
+        TruckNumber.set(vehicle::kExcavator);
         world().load("TruckAssembling");
     } else {
         co_await seconds(1);
@@ -77,8 +83,8 @@ Routine Manager::ScreenWait() {
 
 void Manager::DirectLoad3() {
     burstAt(CurrentTruck);
-    if (onApplePage()) Turn.set(27);
-    activityNumber.set(4);
+    if (onApplePage()) Turn.set(turn::kOrchardWatering);
+    activityNumber.set(activity::kWatering);
     world().load("mudWorking2");
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/registry.h"
 #include "game/game.h"
 #include "game/garage/drag2.h"
+#include "game/garage/gauges.h"
 #include "game/garage/repair_manager.h"
-#include "game/garage/stagehand.h"
 #include "game/garage/tool_drags.h"
 #include "game/garage/washing_manager.h"
 #include "game/garage/wrench.h"
@@ -15,8 +15,6 @@ void registerGarage(Registry& registry) {
     registry.add<Gauge>("Gauge");
     registry.add<ReadyLight>("ReadyLight");
     registry.add<RepairManager>("RepairManager");
-    registry.add<Rolling>("Rolling");
-    registry.add<Stagehand>("Stagehand");
     registry.add<ToolCollider>("ToolCollider");
     registry.add<ToolDrag>("ToolDrag");
     registry.add<ToolDrag1>("ToolDrag1");

@@ -12,6 +12,9 @@
 namespace tt {
 namespace {
 
+namespace turn = story::turn;
+namespace vehicle = story::vehicle;
+
 constexpr const char* kAssembly = "TruckAssembling";
 
 // Where an activity button joins its page's story, and the keys that the scene there needs.
@@ -23,18 +26,21 @@ struct Entry {
 constexpr int kActivities = 6;
 
 constexpr Entry kCornEntries[kActivities] = {
-    {.scene = kAssembly, .truck = 2},   {.scene = "PetrolFilling", .petrol = 0},
-    {.scene = "DumpTruck", .truck = 2}, {.scene = "tractorWorking"},
-    {.scene = "DumpTruck2", .turn = 5}, {.scene = "tractorWorking", .turn = 8},
+    {.scene = kAssembly, .truck = vehicle::kTractor},
+    {.scene = "PetrolFilling", .petrol = 0},
+    {.scene = "DumpTruck", .truck = vehicle::kTractor},
+    {.scene = "tractorWorking"},
+    {.scene = "DumpTruck2", .turn = turn::kFetchingWater},
+    {.scene = "tractorWorking", .turn = turn::kGrowing},
 };
 
 constexpr Entry kAppleEntries[kActivities] = {
-    {.scene = kAssembly, .truck = 2},
-    {.scene = "PetrolFilling", .turn = 50, .petrol = 0},
-    {.scene = "DumpTruck", .turn = 23, .truck = 2},
-    {.scene = "tractorWorking", .turn = 24},
-    {.scene = "DumpTruck2", .turn = 5},
-    {.scene = "mudWorking3", .turn = 29},
+    {.scene = kAssembly, .truck = vehicle::kTractor},
+    {.scene = "PetrolFilling", .turn = turn::kFirstPetrol, .petrol = 0},
+    {.scene = "DumpTruck", .turn = turn::kOrchardMowing, .truck = vehicle::kTractor},
+    {.scene = "tractorWorking", .turn = turn::kPlanting},
+    {.scene = "DumpTruck2", .turn = turn::kFetchingWater},
+    {.scene = "mudWorking3", .turn = turn::kApplePicking},
 };
 
 constexpr const char* kLevels[] = {kAssembly, kAssembly, kAssembly, kAssembly, kAssembly,

@@ -18,6 +18,8 @@
 namespace tt {
 namespace {
 
+using namespace story;
+
 constexpr std::string_view kWelded = "AssembledPart";
 constexpr std::string_view kWheel = "food";  // the tag of a wheel's first child
 
@@ -34,27 +36,27 @@ void setSparking(Ref<Object> slot, bool sparking) {
 
 // Each writes the story's next values and names the next scene.
 const char* stepOnCornPage() {
-    if (story::activityNumber.is(5)) {
-        story::PetrolNumber.set(1);
+    if (activityNumber.is(activity::kHarvest)) {
+        PetrolNumber.set(1);
         return "PetrolFilling";
     }
-    if (story::activityNumber.is(3)) story::Turn.set(1);
+    if (activityNumber.is(activity::kSowing)) Turn.set(turn::kSpreading);
     return "tractorWorking";
 }
 
 const char* stepOnApplePage() {
-    debugLog(story::Turn.get());
-    if (story::Turn.is(21)) {
-        story::TruckNumber.set(4);
-        story::Turn.set(22);
+    debugLog(Turn.get());
+    if (Turn.is(turn::kPickupPuzzle)) {
+        TruckNumber.set(vehicle::kPickup);
+        Turn.set(turn::kPickupRepair);
         return "WashingLevel";
     }
-    if (story::Turn.is(19)) {
-        story::activityNumber.set(story::kNeutral);
-        story::Turn3.set(1);
-        story::Turn.set(20);
+    if (Turn.is(turn::kDiggerPuzzle)) {
+        activityNumber.set(kNeutral);
+        Turn3.set(hauling::kPending);
+        Turn.set(turn::kHauling);
     } else {
-        story::Turn.set(story::kNeutral);
+        Turn.set(kNeutral);
     }
     return "tractorWorking";
 }
@@ -71,7 +73,8 @@ void AssemblyManager::describe(Schema& schema) {
     for (std::size_t i = 0; i < kTrucks; ++i) schema.field(kSlotSetNames[i].c_str(), slotSets_[i]);
     FIELDS(TruckLooks, AssembledTruck, OriginalTrucks, PartEffect, FullScreenEffect);
     FIELDS(Base, nextButton, StatusSlider);
-    HANDLERS(Home, LoadNextLevel, Shuffle, ClickNext1);
+    FIELDS(sb, RackParent, GearParent, Smoke, Spring, BlackLayer, FullTrucks, lerpTime, soapCounter);
+    HANDLERS(Home, LoadNextLevel, Shuffle, ClickNext1, startActivity233);
 }
 
 void AssemblyManager::onCreate() {
@@ -157,11 +160,11 @@ Routine AssemblyManager::TruckWait() {
 }
 
 void AssemblyManager::ClickNext1() {
-    world().load(story::onApplePage() ? stepOnApplePage() : stepOnCornPage());
+    world().load(onApplePage() ? stepOnApplePage() : stepOnCornPage());
 }
 
 void AssemblyManager::LoadNextLevel() {
-    world().load("Level" + std::to_string(story::LevelNumber.get()));
+    world().load("Level" + std::to_string(LevelNumber.get()));
 }
 
 void AssemblyManager::Home() {
@@ -180,6 +183,10 @@ Routine AssemblyManager::BaseLower() {
     tween::moveTo(Base, {0, -2, 0}, 2, {.space = Space::World});
     co_await seconds(2.1f);
     nextButton->show();
+}
+
+Routine AssemblyManager::GearWait1() {
+    co_await seconds(2);
 }
 
 Routine AssemblyManager::stopSound(Ref<AudioSource> audios) {

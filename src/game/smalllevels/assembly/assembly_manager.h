@@ -28,6 +28,13 @@ public:
     Ref<Object> Base, nextButton;
     Ref<Slider> StatusSlider;
 
+    // A scene may set these, but nothing reads them.
+    Ref<Scrollbar> sb;
+    Ref<Object> RackParent, GearParent, Smoke, Spring, BlackLayer;
+    Objects FullTrucks;
+    float lerpTime = 0;
+    int soapCounter = 0;
+
     void describe(Schema& schema) override;
 
     void HighLightPart(int index);
@@ -41,6 +48,9 @@ public:
     // No scene uses these at present.
     Routine BaseLower();
     Routine stopSound(Ref<AudioSource> audios);
+    void startActivity233() {}  // does nothing
+    Routine GearWait1();        // these two only wait
+    Routine GearWait2() { return GearWait1(); }
 
 private:
     static constexpr std::size_t kTrucks = 18;
@@ -53,7 +63,8 @@ private:
     Routine HideWelding(Ref<Object> slot);
     Routine TruckWait();
 
-    std::array<Objects, kTrucks> slotSets_;  // "ShaddedParts1" to "ShaddedParts18" in the scene
+    std::array<Objects, kTrucks>
+        slotSets_;  // "ShaddedParts1", "ShaddedParts2" and so on to "ShaddedParts18" in the scene
 };
 
 }  // namespace tt

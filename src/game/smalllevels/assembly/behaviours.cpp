@@ -8,6 +8,7 @@ namespace tt {
 void registerAssembly(Registry& registry) {
     registry.add<AssemblyManager>("AssemblyManager");
     registry.add<ItemsDrag>("ItemsDrag");
+    registry.add<ItemSpawner>("ItemSpawner");
 }
 
 }  // namespace tt

@@ -2,11 +2,16 @@
 
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/schema.h"
 #include "game/common/draggable.h"
 #include "game/common/sound_banks.h"
 #include "game/smalllevels/assembly/assembly_manager.h"
 
 namespace tt {
+
+void ItemsDrag::describe(Schema& schema) {
+    FIELDS(order, childNumber, cl, temp, TempParent);
+}
 
 void ItemsDrag::onPress() {
     if (!isDone || !liesUnderButton(object())) startPos = object().position();
@@ -47,6 +52,11 @@ void ItemsDrag::onTriggerStay(Ref<Object> other) {
 
 void ItemsDrag::bounceTo(Vec3 scale) {
     tween::scaleTo(object(), scale, 0.5f, {.ease = Ease::OutBounce});
+}
+
+void ItemSpawner::describe(Schema& schema) {
+    FIELDS(Items, parent, mover, distance, itemName, betweenItems, betweenEachItemSet,
+           itemsDurationOnEachSet);
 }
 
 }  // namespace tt

@@ -16,6 +16,12 @@ public:
     Vec3 startPos{0};
     Vec3 tempScale{0.7f};  // its scale at rest
 
+    // A scene may set these, but nothing reads them.
+    int order = 0, childNumber = 0;
+    Color cl{0, 0, 0, 0};
+    Ref<Object> temp, TempParent;
+
+    void describe(Schema& schema) override;
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
@@ -25,6 +31,18 @@ public:
 private:
     bool isTruckPart() const { return object().tag() == "TruckPart"; }
     void bounceTo(Vec3 scale);
+};
+
+// Only holds settings for a stream of parts; nothing reads them.
+class ItemSpawner : public Component {
+public:
+    Objects Items;
+    Ref<Object> parent, mover;
+    float distance = 1000;
+    std::string itemName = "Item";
+    float betweenItems = 1.4f, betweenEachItemSet = 14, itemsDurationOnEachSet = 14;
+
+    void describe(Schema& schema) override;
 };
 
 }  // namespace tt

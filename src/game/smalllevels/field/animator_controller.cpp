@@ -21,9 +21,9 @@ void AnimatorController::describe(Schema& schema) {
 }
 
 void AnimatorController::FirstEnd() {
-    if (Turn.is(23)) return world().load("DumpTruck");
-    if (Turn.is(2)) return goToGarage(1);
-    if (onApplePage()) Turn.set(50);
+    if (Turn.is(turn::kOrchardMowing)) return world().load("DumpTruck");
+    if (Turn.is(turn::kMowing)) return goToGarage(vehicle::kExcavator);
+    if (onApplePage()) Turn.set(turn::kFirstPetrol);
     LevelsManagers::Instance->showPetrolPump();
 }
 
@@ -36,31 +36,31 @@ void AnimatorController::ThirdEnd2() {
 }
 
 void AnimatorController::FourthEnd() {
-    Turn.set(7);
+    Turn.set(turn::kTendingCorn);
     world().load("mudWorking2");
 }
 
 void AnimatorController::FifththEnd() {
-    if (Turn.is(26)) {
-        Turn.set(27);
+    if (Turn.is(turn::kOrchardSpraying)) {
+        Turn.set(turn::kOrchardWatering);
         return world().load("DumpTruck2");
     }
-    Turn.set(10);
-    goToGarage(2);
+    Turn.set(turn::kTractorRepair);
+    goToGarage(vehicle::kTractor);
 }
 
 void AnimatorController::FifththEnd2() {
-    Turn.set(12);
-    goToGarage(3);
+    Turn.set(turn::kFlatTyre);
+    goToGarage(vehicle::kHarvester);
 }
 
 void AnimatorController::Act1() {
-    if (Turn3.is(1)) {
-        Turn3.set(2);
+    if (Turn3.is(hauling::kPending)) {
+        Turn3.set(hauling::kDone);
     } else {
         Turn.set(kNeutral);
     }
-    goToGarage(0);
+    goToGarage(vehicle::kDumpTruck);
 }
 
 }  // namespace tt

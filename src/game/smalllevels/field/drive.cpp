@@ -24,7 +24,7 @@ void LevelsManagers::moveForward() {
     isForward = true;
     sounds::playIfSilent(&sounds::RaceSound);
     chooseDrive();
-    if (Turn.is(9) || Turn.is(26)) sounds::play(&sounds::hitHurdle);
+    if (Turn.is(turn::kSpraying) || Turn.is(turn::kOrchardSpraying)) sounds::play(&sounds::hitHurdle);
     ActiviryParent->get<Animator>().enable();
     runMachinery(true);
 }
@@ -38,11 +38,12 @@ void LevelsManagers::zeroVelocity() {
 void LevelsManagers::chooseDrive() {
     Animator& drives = ActiviryParent->get<Animator>();
     if (isFirst) drives.setBool("first", true);
-    if (isThird) drives.setBool(Turn.is(0) ? "third" : "third2", true);
-    if (activityNumber.is(4)) drives.setBool("four", true);
-    if (activityNumber.is(5)) drives.setBool(Turn.is(11) ? "fifth2" : "fifth", true);
-    if (Turn.is(20)) drives.setBool("six", true);
-    if (Turn.is(26)) drives.setBool("fifth", true);
+    if (isThird) drives.setBool(Turn.is(turn::kSowing) ? "third" : "third2", true);
+    if (activityNumber.is(activity::kWatering)) drives.setBool("four", true);
+    if (activityNumber.is(activity::kHarvest))
+        drives.setBool(Turn.is(turn::kHarvesting) ? "fifth2" : "fifth", true);
+    if (Turn.is(turn::kHauling)) drives.setBool("six", true);
+    if (Turn.is(turn::kOrchardSpraying)) drives.setBool("fifth", true);
 }
 
 void LevelsManagers::runMachinery(bool running) {
@@ -95,13 +96,13 @@ void LevelsManagers::showFourwheel() {
 }
 
 Routine LevelsManagers::CloseWait2() {
-    TruckNumber.set(0);
+    TruckNumber.set(vehicle::kDumpTruck);
     co_await seconds(kCloseSeconds);
     world().load("TruckAssembling");
 }
 
 void LevelsManagers::showFourwheel2() {
-    Turn.set(2);
+    Turn.set(turn::kMowing);
     start(CloseWait3());
 }
 

@@ -36,7 +36,7 @@ Routine LevelsManagers::GrowCrop() {
     }
     celebrate();
     co_await seconds(0.7f);
-    story::TruckNumber.set(3);
+    story::TruckNumber.set(story::vehicle::kHarvester);
     world().load("TruckAssembling");
 }
 
@@ -132,7 +132,7 @@ void LevelsManagers::flowerTouch(Ref<Object> obj, Ref<Object> collision) {
 Routine LevelsManagers::flowerWorking2() {
     co_await seconds(2);
     story::PetrolNumber.set(1);
-    story::Turn.set(25);
+    story::Turn.set(story::turn::kSecondPetrol);
     world().load("PetrolFilling");
 }
 

@@ -13,8 +13,6 @@ using namespace story;
 // Entries of Tractors.
 enum { kPloughOrMower, kSeeder, kSpreader, kWaterer, kSprayer, kHarvester, kParkedHarvester, kHauler };
 
-constexpr int kPlough = 7, kMower = 8;  // entries of Others: what the first tractor tows
-
 }  // namespace
 
 void LevelsManagers::describe(Schema& schema) {
@@ -34,22 +32,22 @@ void LevelsManagers::onStart() {
     for (Ref<Object> prop : Others) prop->hide();
     Paddle->hide();
 
-    if (activityNumber.is(0)) {
+    if (activityNumber.is(activity::kPloughing)) {
         showProps({kPlough});
         startFirstActivity();
     }
-    if (activityNumber.is(3) && Turn2.is(kCornPage)) startThirdActivity();
-    if (activityNumber.is(4) && Turn.is(6)) startFourthActivity();
-    if (activityNumber.is(5)) {
-        if (Turn.is(8)) startFifthActivity();
-        if (Turn.is(9)) startFifthActivity2();
-        if (Turn.is(11)) startFifthActivity3();
-        if (Turn.is(13)) startFifthActivity5();
+    if (activityNumber.is(activity::kSowing) && Turn2.is(kCornPage)) startThirdActivity();
+    if (activityNumber.is(activity::kWatering) && Turn.is(turn::kWatering)) startFourthActivity();
+    if (activityNumber.is(activity::kHarvest)) {
+        if (Turn.is(turn::kGrowing)) startFifthActivity();
+        if (Turn.is(turn::kSpraying)) startFifthActivity2();
+        if (Turn.is(turn::kHarvesting)) startFifthActivity3();
+        if (Turn.is(turn::kCrushing)) startFifthActivity5();
     }
-    if (Turn.is(20) && Turn3.is(1)) Act1();
-    if (Turn.is(23)) Act2();
-    if (Turn.is(24)) Act3();
-    if (Turn.is(26)) Act4();
+    if (Turn.is(turn::kHauling) && Turn3.is(hauling::kPending)) Act1();
+    if (Turn.is(turn::kOrchardMowing)) Act2();
+    if (Turn.is(turn::kPlanting)) Act3();
+    if (Turn.is(turn::kOrchardSpraying)) Act4();
 }
 
 void LevelsManagers::onFrame() {
@@ -59,21 +57,21 @@ void LevelsManagers::onFrame() {
 
 // Ploughing, or mowing.
 void LevelsManagers::startFirstActivity() {
-    showProps({5, 6});
+    showProps({kPasture, kLivestock});
     isFirst = true;
     bringInTractor(kPloughOrMower, -4.52f);
 }
 
 // Sowing, then spreading compost, then mowing.
 void LevelsManagers::startThirdActivity() {
-    if (Turn.is(2)) {
+    if (Turn.is(turn::kMowing)) {
         showProps({kMower});
         startFirstActivity();
-    } else if (Turn.is(1)) {
-        showProps({3, 4});
+    } else if (Turn.is(turn::kSpreading)) {
+        showProps({kCompost, kSprouts});
         bringInTractor(kSpreader, -4.52f);
     } else {
-        showProps({0, 1, 2});
+        showProps({kDelivery, kSacks, kSeedbed});
         takeTractor(kSeeder);  // Manager brings it in once it is loaded
     }
     isThird = true;
@@ -81,38 +79,38 @@ void LevelsManagers::startThirdActivity() {
 
 // Watering.
 void LevelsManagers::startFourthActivity() {
-    showProps({9, 10});
+    showProps({kPuddles, kYoungCorn});
     bringInTractor(kWaterer, -4.6f);
 }
 
 // The corn grows.
 void LevelsManagers::startFifthActivity() {
-    showProps({11, kCrops});
+    showProps({kShower, kCrops});
     start(GrowCrop());
 }
 
 // Spraying the corn.
 void LevelsManagers::startFifthActivity2() {
-    showProps({13, 14});
+    showProps({kCornFurrows, kNibbledCorn});
     bringInTractor(kSprayer, -4.6f);
 }
 
 // Harvesting.
 void LevelsManagers::startFifthActivity3() {
-    showProps({15, 16});
+    showProps({kHarvestFurrows, kRipeCorn});
     bringInTractor(kHarvester, -4.6f);
 }
 
 // The corn crusher, which Manager loads first.
 void LevelsManagers::startFifthActivity5() {
-    showProps({kBaskets, 18, kCrusherButton, kCrusherControls});
+    showProps({kBaskets, kCrusher, kCrusherButton, kCrusherControls});
     takeTractor(kParkedHarvester);
 }
 
 // Hauling stones away.
 void LevelsManagers::Act1() {
     debugLog("more soft");
-    showProps({22, 23});
+    showProps({kPebbles, kStones});
     bringInTractor(kHauler, -4.6f);
 }
 
@@ -124,18 +122,18 @@ void LevelsManagers::Act2() {
 
 // Holes and flowers.
 void LevelsManagers::Act3() {
-    showProps({24, kSpade, kSpots, kSeedlings});
+    showProps({kGarden, kSpade, kSpots, kSeedlings});
 }
 
 // Spraying the orchard.
 void LevelsManagers::Act4() {
-    showProps({28});
+    showProps({kNibbledTrees});
     takeTractor(kSprayer);
     start(PaddleWait());
 }
 
-void LevelsManagers::showProps(std::initializer_list<int> entries) {
-    for (const int entry : entries) Others[entry]->show();
+void LevelsManagers::showProps(std::initializer_list<Prop> entries) {
+    for (const Prop entry : entries) Others[entry]->show();
 }
 
 void LevelsManagers::takeTractor(int number) {

@@ -11,9 +11,23 @@ class LevelsManagers : public Behaviour {
 public:
     static inline Ref<LevelsManagers> Instance;
 
-    // The entries of Others that take part in a task; the rest are only shown.
-    static constexpr int kCrops = 12, kBaskets = 17, kCrusherButton = 19, kMarketTractor = 20,
-                         kHopperLoad = 21, kSpade = 25, kSpots = 26, kSeedlings = 27, kCrusherControls = 29;
+    // The entries of Others, task by task.
+    // clang-format off
+    enum Prop {
+        kDelivery, kSacks, kSeedbed,
+        kCompost, kSprouts,
+        kPasture, kLivestock, kPlough, kMower,
+        kPuddles, kYoungCorn,
+        kShower, kCrops,
+        kCornFurrows, kNibbledCorn,
+        kHarvestFurrows, kRipeCorn,
+        kBaskets, kCrusher, kCrusherButton, kMarketTractor, kHopperLoad,
+        kPebbles, kStones,
+        kGarden, kSpade, kSpots, kSeedlings,
+        kNibbledTrees,
+        kCrusherControls,
+    };
+    // clang-format on
 
     Ref<ParticleSystem> FullscreenEffect;
     Objects Others;  // the props of all the tasks
@@ -64,7 +78,7 @@ private:
     void Act2();
     void Act3();
     void Act4();
-    void showProps(std::initializer_list<int> entries);
+    void showProps(std::initializer_list<Prop> entries);
     void takeTractor(int number);
     void bringInTractor(int number, float x);
     Routine PaddleWait();

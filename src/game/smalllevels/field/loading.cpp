@@ -19,10 +19,10 @@ constexpr int kCrusherButtonParts = 5;
 
 // Otherwise it is the seeder that is being loaded.
 bool loadsCrusher() {
-    return story::Turn.is(13);
+    return story::Turn.is(story::turn::kCrushing);
 }
 
-Ref<Object> prop(int entry) {
+Ref<Object> prop(LevelsManagers::Prop entry) {
     return LevelsManagers::Instance->Others[entry];
 }
 

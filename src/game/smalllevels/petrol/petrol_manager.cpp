@@ -109,10 +109,10 @@ void petrolManager::truckOUt() {
 Routine petrolManager::outWait() {
     co_await seconds(2.5f);
     if (onApplePage()) {
-        if (Turn.is(50)) world().load("mudWorking");
-        if (Turn.is(25)) goToField(26);
-    } else if (activityNumber.is(5)) {
-        goToField(9);
+        if (Turn.is(turn::kFirstPetrol)) world().load("mudWorking");
+        if (Turn.is(turn::kSecondPetrol)) goToField(turn::kOrchardSpraying);
+    } else if (activityNumber.is(activity::kHarvest)) {
+        goToField(turn::kSpraying);
     } else {
         world().load("mudWorking");
     }
