@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/motion/tween.h"
+#include "game/common/car_controller.h"
 #include "game/common/sound_banks.h"
 #include "game/construction/manager.h"
 #include "support/test_game.h"
@@ -68,6 +70,31 @@ TEST(Driving, OnlyTheForwardPedalCutsALaneChangeShort) {
         game.wait(1);
         EXPECT_EQ(Manager::Instance->CurrentTruck->position().y < -1, forward);
     }
+}
+
+TEST(Driving, EveryHurdleStopsTheTruckButItShakesOnlyOnceInFourSeconds) {
+    TestGame game("DumpTruck3");
+    game.wait(1);
+    Manager& manager = *Manager::Instance;
+    const struct {
+        float pause;
+        bool shakes;
+    } hits[] = {{0, true}, {1, false}, {2.4f, false}, {0.6f, true}};
+
+    int count = 0;
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(++count);
+        game.wait(hit.pause);
+        manager.moveForward();  // it also stops the idling, so that any sway is the hurdle's
+        manager.HitHurdle();
+        game.wait(0.05f);
+        EXPECT_EQ(tween::isTweening(manager.CurrentTruck), hit.shakes);
+        EXPECT_FALSE(manager.CurrentTruck->get<CarController>().isMoveForward);
+        EXPECT_TRUE(manager.StarEffect->isShown());
+        EXPECT_EQ(game.device.vibrations, count);
+    }
+    game.wait(2);
+    EXPECT_FALSE(manager.StarEffect->isShown());
 }
 
 TEST(Driving, ThePitTakesTheTruckIntoTheLowerLane) {

@@ -54,4 +54,13 @@ void startIdling(Object& vehicle, float bobSeconds, float wobbleSeconds) {
     tween::shakeRotation(vehicle, {0, 0, 0.3f}, wobbleSeconds, {.loop = Loop::PingPong});
 }
 
+Routine growOverStage(Ref<Object> picture) {
+    picture->show();
+    tween::scaleTo(picture, Vec3(15), 0.3f);
+    co_await seconds(1);
+    tween::scaleTo(picture, Vec3(200), 0.3f);
+    co_await seconds(1.7f);
+    picture->hide();
+}
+
 }  // namespace tt

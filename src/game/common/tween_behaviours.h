@@ -64,4 +64,7 @@ public:
 // The endless bob and wobble of a running engine.
 void startIdling(Object& vehicle, float bobSeconds, float wobbleSeconds);
 
+// Shows a picture, grows it in two steps until it covers the stage, and hides it again.
+Routine growOverStage(Ref<Object> picture);
+
 }  // namespace tt

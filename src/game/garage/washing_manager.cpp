@@ -3,6 +3,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/common/tween_behaviours.h"
 
 namespace tt {
 
@@ -105,12 +106,7 @@ void WashingManager::PlayScreenEffect() {
 }
 
 Routine WashingManager::EffectWait() {
-    ScreenEffect->show();
-    tween::scaleTo(ScreenEffect, Vec3(15), 0.3f);
-    co_await seconds(1);
-    tween::scaleTo(ScreenEffect, Vec3(200), 0.3f);
-    co_await seconds(1.7f);
-    ScreenEffect->hide();
+    return growOverStage(ScreenEffect);
 }
 
 void WashingManager::Home() {

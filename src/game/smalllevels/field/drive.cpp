@@ -1,10 +1,10 @@
 #include "engine/motion/animation.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/world.h"
 #include "game/common/car_controller.h"
 #include "game/common/small_behaviours.h"
 #include "game/common/sound_banks.h"
 #include "game/common/story.h"
+#include "game/common/tween_behaviours.h"
 #include "game/smalllevels/field/levels_managers.h"
 
 namespace tt {
@@ -74,12 +74,7 @@ void LevelsManagers::PlayScreenEffect() {
 }
 
 Routine LevelsManagers::EffectWait() {
-    ScreenEffect->show();
-    tween::scaleTo(ScreenEffect, Vec3(15), 0.3f);
-    co_await seconds(1);
-    tween::scaleTo(ScreenEffect, Vec3(200), 0.3f);
-    co_await seconds(1.7f);
-    ScreenEffect->hide();
+    return growOverStage(ScreenEffect);
 }
 
 void LevelsManagers::showPetrolPump() {
