@@ -46,21 +46,24 @@ local tipAngle = 36;
 local tipSeconds = 2;
 local pourStarts = 0.6;
 
-local truck(slots, cargo, loaded) =
-  local rig = fleet.dumpTruck(
-    'DumpTruck',
-    at=[-8, -1.2],
-    shift=shift,
+local bumper(name) = kit.mark(name, onTruck(2.35, 0)) + kit.reports([0.4, 0.9]);
+local hauler(key, children, parts={}, without=[]) =
+  fleet[key]('DumpTruck', at=[-8, -1.2], shift=shift, parts=parts, without=without, children=children + [
+    bumper('Body'),
+    effects.stars('StarEffect', onTruck(2.3, 1.6)) + effects.onShow + kit.hidden,
+    effects.celebration('FullScreenEffect', [0, 1.5]),
+  ]) { scale: scale, CarController+: { speed: 0.08, isRestricted: true, MinValue: -8, MaxValue: 85 } };
+
+local dumpTruck(slots, cargo, loaded) =
+  local rig = hauler(
+    'dumpTruck',
     without=if loaded then [] else ['load'],
     parts={ cargo: { children: cargo } },
     children=[
       kit.group('slots', slots, onTruck(hinge[0], hinge[1])) { order: 3 },
       'tyres',
       { part: 'bed', RotateHelper: { enabled: false, FinalScale: [0, 0, tipAngle], time: pourStarts, easeType: 'outQuad' } },
-      kit.mark('Body', onTruck(2.35, 0)) + kit.reports([0.4, 0.9]),
-      kit.mark('DumpBody', onTruck(2.35, 0)) + kit.reports([0.4, 0.9]),
-      effects.stars('StarEffect', onTruck(2.3, 1.6)) + effects.onShow + kit.hidden,
-      effects.celebration('FullScreenEffect', [0, 1.5]),
+      bumper('DumpBody'),
     ],
   );
   local times = [0, pourStarts / tipSeconds, 0.9, 0.99, 1];
@@ -72,8 +75,6 @@ local truck(slots, cargo, loaded) =
     'load.scale': [1, 1, 0, 0, 0],
   }, tipSeconds);
   rig {
-    scale: scale,
-    CarController+: { speed: 0.08, isRestricted: true, MinValue: -8, MaxValue: 85 },
     Animation: { clip: unloading { tracks+: [
       kit.track('angle', [[0, 0], [pourStarts, tipAngle], [1.99, tipAngle], [2, 0]], on='slots', ease='outQuad'),
       kit.track('scale', [[pourStarts, 1], [1.8, 0], [2.05, 0], [2.1, 1]], on='slots'),
@@ -87,6 +88,11 @@ local truck(slots, cargo, loaded) =
     camera=camera, ground=wheelLine(lanes[0]), from=-10, to=to, lanes=3, laneGap=lanes[1] - lanes[0], behind=0.6, front=1.05
   ),
   follows: { Follower: { target: 'DumpTruck' } },
+  // Another of the fleet to drive the course, and a collider for its nose.
+  hauler:: hauler,
+  bumper:: bumper,
+  // The line on which wheels stand in a lane, from 0 (nearest) to 2.
+  laneY(lane):: wheelLine(lanes[lane]),
   // Where the wheels' line crosses the middle of the stage once the truck has passed the end marker.
   endPlace: [stops.end[0], wheelLine(stops.end[1])],
 
@@ -185,8 +191,9 @@ local truck(slots, cargo, loaded) =
     ],
   },
 
-  // `loaded`: the truck starts with earth to tip. `cargo`: objects that ride in its bed.
-  course(stretches, loaded=false, cargo=[])::
+  // `loaded`: the truck starts with earth to tip. `cargo`: objects that ride in its bed. `truck`: a hauler
+  // in the dump truck's place.
+  course(stretches, loaded=false, cargo=[], truck=null)::
     local all(key) = std.flattenArrays([s[key] for s in stretches]);
     local fields = std.foldl(function(sum, s) sum + s.fields, stretches, {});
     local drive(name, direction, handler, at) = ui.pedal(name, direction, 'Manager.' + handler, 'Manager.zeroVelocity', at);
@@ -197,7 +204,7 @@ local truck(slots, cargo, loaded) =
       ui.arrow('Down', 'down', press='Manager.MoveDown', at=[-560, -262], size=130),
     ];
     {
-      objects: [truck(all('slots'), cargo, loaded)] + all('objects'),
+      objects: [if truck != null then truck else dumpTruck(all('slots'), cargo, loaded)] + all('objects'),
       controls: driving + all('controls'),
       cues: all('cues') + [hints.hold('Canvas/Forward')],
       fields: fields {

@@ -11,6 +11,7 @@ void registerGame(Registry& registry) {
     registerActivities(registry);
     registerField(registry);
     registerPetrol(registry);
+    registerGifts(registry);
     registerRace(registry);
 }
 

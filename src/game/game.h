@@ -18,6 +18,7 @@ void registerGarage(Registry& registry);
 void registerActivities(Registry& registry);
 void registerField(Registry& registry);
 void registerPetrol(Registry& registry);
+void registerGifts(Registry& registry);
 void registerRace(Registry& registry);
 
 }  // namespace tt

@@ -50,7 +50,7 @@ local arrow(name, direction, handler) =
   ui.pedal(name, direction, yard.call(handler), yard.call('zeroVelocity')) + kit.hidden + kit.pulsesLater;
 
 // The controller ends a job the moment its last piece lands, so the panel lets the child look at it first.
-local finale = kit.group('finale', [ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay'))]) + kit.hidden
+local finale = kit.group('finale', [ui.levelUp(home=yard.call('Home'), replay=yard.call('Replay'), next={ call: yard.call('NextScene'), scene: 'constructionSelection' })]) + kit.hidden
                + kit.plays(1.6, [], events=[
                  yard.at(0, yard.park + [yard.sound('sparkle')]),
                  yard.at(1.6, { show: 'LevelUp' }),

@@ -4,6 +4,7 @@ local backdrops = import 'kit/backdrops.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
+local house = import 'kit/house.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local menus = import 'kit/menus.libsonnet';
 local ui = import 'kit/ui.libsonnet';
@@ -52,8 +53,8 @@ local shelf = kit.group('shelf', [
     children: [kit.group('rows', [row('cornRow', stations.corn), row('appleRow', stations.apple)])],
   },
   ui.slider('bar', [0, -258], type='Scrollbar'),
-  ui.arrow('Left', 'left', 'selection.nextPress', [-330, -258], size=120),
-  ui.arrow('Right', 'right', 'selection.backPress', [330, -258], size=120),
+  ui.arrow('Left', 'left', 'selection.nextPress', [-320, -258], size=120),
+  ui.arrow('Right', 'right', 'selection.backPress', [320, -258], size=120),
 ]) + kit.hidden;
 
 // The page buttons shrink into the sky, where the one that slides aside stays within reach.
@@ -67,6 +68,11 @@ local opening = {
     kit.track('alpha', [[0, 1], [0.4, 0]], on='traffic'),
   ],
 };
+
+local building = menus.card('Building', 'meadow', click={ load: 'constructionSelection' }, things=[
+  house.finished('house', [1.7, 0.3]) { scale: 0.75 },
+  menus.working('excavator', -1.8, 'lift', scale=1.1) { order: 5 },
+])([512, -264], 'orange', 0.62);
 
 kit.scene(backdrop=backdrops.farmyard(ground=-2.9, front=99), objects=[
   {
@@ -88,6 +94,7 @@ kit.scene(backdrop=backdrops.farmyard(ground=-2.9, front=99), objects=[
   ui.canvas([
     kit.group('pages', [page('corn', -235, 'selection.CornClick', 4), page('apple', 235, 'selection.AppleClick', -4)], [0, 50]),
     shelf,
+    building,
     ui.homeButton('selection.GoToMain2'),
     ui.soundButton('selection.SoundSwitch'),
   ]) { Animator: { states: { open: opening }, transitions: [{ to: 'open', when: { chosen: true } }] } },

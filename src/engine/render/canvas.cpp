@@ -4,7 +4,7 @@ namespace tt {
 
 Canvas* canvasOf(const Object& object) {
     for (const Object* above = &object; above; above = above->parent().orNull()) {
-        if (auto* canvas = above->find<Canvas>()) return canvas;
+        if (auto* canvas = above->find<Canvas>()) return canvas->inWorld ? nullptr : canvas;
     }
     return nullptr;
 }

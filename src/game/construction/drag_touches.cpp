@@ -2,6 +2,7 @@
 #include "game/common/routing.h"
 #include "game/construction/drag.h"
 #include "game/construction/manager.h"
+#include "game/shell/selection.h"
 
 namespace tt {
 namespace {
@@ -49,6 +50,7 @@ constexpr TouchRow kTapRows[] = {
     {in("Level6"), named("WaterTank22"), call<&Manager::WaterOn>},
     {in("Level7"), tagged("blockShadow"), useUp<&Manager::CatchStone2>},
     {in("Level8"), tagged("color"), useUp<&Manager::CatchStone5>},
+    {in("DriverSelection"), tagged("Player"), call<&selection::SelectDriver>},
     {in("PetrolFilling"), tagged("itemBag"), markFuelHole<true>},
 };
 

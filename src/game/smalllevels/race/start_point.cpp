@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "game/common/story.h"
+#include "game/shell/vendel_ad_script.h"
 
 namespace tt {
 namespace {
@@ -26,6 +27,7 @@ void StartPoint::describe(Schema& schema) {
 }
 
 void StartPoint::onStart() {
+    if (VendelAdScript::Instance) VendelAdScript::Instance->ShowInterstitialAd();
     Instance = this;
     pickRivals();
     dress(story::LevelNumber.get());

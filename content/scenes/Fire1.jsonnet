@@ -1,0 +1,1 @@
+(import 'kit/gifts.libsonnet').scene('Fire1')
