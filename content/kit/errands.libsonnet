@@ -59,7 +59,7 @@ local soakSeconds = 0.55;
   // Waves, and cheers after the action `cheer(path)`.
   friend(who, at):
     local figure = drivers.standing(who, who, at);
-    figure + { Animation: {
+    figure { Animation: {
       playOnShow: true,
       clip: figure.clip('wave', 1.4, loop=true),
       clips: { cheer: figure.clip('cheer', 0.9, loop=true) },

@@ -16,17 +16,20 @@ GirlsCarManager& openBox(TestGame& game) {
 }
 
 TEST(GiftBox, SixthCatchGaragesTheVehicleAndLoadsItsSecondPart) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"GirlsCar", "TruckAssembling"}, {"Dump1", "Dump2"}, {"Oil1", "Oil2"}, {"Fire1", "Fire2"}, {"Cem1", "Cem2"}};
+    const std::pair<const char*, const char*> cases[] = {{"GirlsCar", "TruckAssembling"},
+                                                         {"Dump1", "Dump2"},
+                                                         {"Oil1", "Oil2"},
+                                                         {"Fire1", "Fire2"},
+                                                         {"Cem1", "Cem2"}};
     for (const auto& [gift, secondPart] : cases) {
         SCOPED_TRACE(gift);
         TestGame game(gift);
         GirlsCarManager& manager = openBox(game);
-        for (int coin = 0; coin < 5; ++coin) manager.BaskitTouch(manager.Coins[coin], game["basket"]);
+        for (int coin = 0; coin < 5; ++coin) manager.BaskitTouch(manager.Coins[coin], game["prize/basket"]);
         game.wait(4);
         EXPECT_TRUE(game["ZoomPopUp"].isShown());
 
-        manager.BaskitTouch(manager.Coins[5], game["basket"]);
+        manager.BaskitTouch(manager.Coins[5], game["prize/basket"]);
         game.wait(9);
         EXPECT_FALSE(game["ZoomPopUp"].isShown());
         EXPECT_TRUE(game["CarMask"].isShown());

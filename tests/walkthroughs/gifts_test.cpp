@@ -59,9 +59,7 @@ TEST(Walkthrough, gift_GirlsCar) {
 TEST(Walkthrough, gift_Dump1) {
     Player player("gift_Dump1");
     openGift(player, "Dump1", "Dump2");
-    driveUntil(player, gone("Forward"));
     shovelMud(player);
-    driveUntil(player, gone("Forward"));
     tipLoad(player);
     finishErrand(player);
 }

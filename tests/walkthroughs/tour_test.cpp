@@ -31,7 +31,8 @@ public:
     }
 
     // Visits each tile behind one of the front page's doors.
-    void browse(const std::string& door, const std::string& section, const std::function<void()>& onArrival = {}) {
+    void browse(const std::string& door, const std::string& section,
+                const std::function<void()>& onArrival = {}) {
         for (int page = 0, tile = 0;;) {
             openMenu();
             player_.tap("front/tiles/" + door);
@@ -113,7 +114,8 @@ TEST(Walkthrough, tour) {
     player.wait(2.5f);
     player.shot("hub");
 
-    for (const char* scene : {"Level6", "Level8", "CementTruck", "TruckAssembling", "GirlsCar", "Dump1", "Builder1", "Oil1", "Fire1", "Cem1"}) {
+    for (const char* scene : {"Level6", "Level8", "CementTruck", "TruckAssembling", "GirlsCar", "Dump1",
+                              "Builder1", "Oil1", "Fire1", "Cem1"}) {
         EXPECT_TRUE(tourist.visited.contains(scene)) << scene;
     }
 }

@@ -61,6 +61,7 @@ local job(index, shows) = menus.card('job%d' % index, shows[0], shows[1], [
   levels: [
     level(5, 'meadow', [cottage(1.6, 0), working('excavator', -2.2, 'lift', 0.8)]),
     level(7, 'street', [behind('sites/town_house/painted', 1.8, 0.2, 0.78), working('backhoe', -1.7, 'lift', 0.7)]),
+    menus.card('Plaza', 'street', [behind('building/plaza/yellow', 1.4, 0.2, 0.6), working('crane', -1.9, scale=0.7)], { load: 'Plaza' }),
   ] + std.makeArray(5, race),
 
   sites: [

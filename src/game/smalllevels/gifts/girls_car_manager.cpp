@@ -147,7 +147,8 @@ Routine GirlsCarManager::finale() {
         tween::moveTo(inTheWay, inTheWay->localPosition() - Vec3(60, 0, 0), 2);
         exampleInt = mainCamera().size;
         Canvas->get<tt::Canvas>().inWorld = true;
-        tween::value(object(), exampleInt, 0.1f, kZoomSeconds, [this](float size) { tweenOnUpdateCallBack1(size); });
+        tween::value(object(), exampleInt, 0.1f, kZoomSeconds,
+                     [this](float size) { tweenOnUpdateCallBack1(size); });
     });
     co_await seconds(kZoomSeconds);
     world().load(secondPart());
