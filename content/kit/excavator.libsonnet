@@ -19,6 +19,14 @@ local reach(x, y, tilt=0) =
   // Where a tool hangs on the part 'arm'.
   wrist: wrist,
 
+  // Children for fleet.excavator. The boom is named 'Arm', and held at `rest`: [x, y, tilt].
+  bumper(x): kit.mark('ExcavatorBody', [x, 0]) + kit.reports([0.2, 2]),
+  boom(rest, tools, animation):
+    local pose = reach(rest[0], rest[1], rest[2]);
+    { part: 'boom', name: 'Arm', angle: pose.boom, Animation: animation, children: [
+      { part: 'arm', angle: pose.arm, children: [tool { angle: pose.tool } for tool in tools] },
+    ] },
+
   // Tracks for a clip on the boom, through keys of [time, x, y, tilt]; `tool` is a child of its part 'arm'.
   tracks(tool, keys): [
     kit.track('angle', [[key[0], reach(key[1], key[2], key[3])[joint[0]]] for key in keys], on=joint[1])

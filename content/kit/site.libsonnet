@@ -23,7 +23,7 @@ local ui = import 'ui.libsonnet';
   // The controller with its effect and sounds: a list, to add to the scene's objects.
   manager(fields): [
     effects.celebration('FullScreenEffect') { order: kit.order.hint - 10 },
-    audio.sounds { sources+: { pouringsound: audio.looping('pour') } },
+    audio.sounds { sources+: { pouringsound: audio.looping('pour'), RollerSound: audio.once('crusher') } },
     audio.music('work'),
     {
       name: 'Manager',
@@ -57,7 +57,7 @@ local ui = import 'ui.libsonnet';
   // A spot's hidden first child, which holds a round button in the world: 'target/button'.
   tapTarget(tag, picture, at): kit.group('target', [
     kit.picture('button', 'ui/buttons/orange') + kit.tappable([1.7, 1.7]) + kit.tagged(tag) + kit.pulses + {
-      children: [kit.picture('socket', 'ui/buttons/socket', [0, 0.01]), kit.picture('picture', 'ui/pictures/' + picture)],
+      children: [kit.picture('socket', 'ui/buttons/socket', [0, 0.01]), kit.picture('picture', ui.spriteOf(picture))],
     },
   ], at) + kit.hidden + kit.popsIn() + { order: kit.order.foreground },
 

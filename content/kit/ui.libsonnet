@@ -38,9 +38,8 @@ local icon(id, scale=1, colour='#ffffff') = kit.group('icon', [
   image('sign', 'ui/icons/' + id) { Image+: { color: colour } },
 ], [0, 2 * scale]) { scale: scale };
 
-local picture(what, scale=1) =
-  if std.isObject(what) then what
-  else image('picture', if std.member(what, '/') then what else 'ui/pictures/' + what, scale=scale);
+local spriteOf(picture) = if std.member(picture, '/') then picture else 'ui/pictures/' + picture;
+local picture(what, scale=1) = if std.isObject(what) then what else image('picture', spriteOf(what), scale=scale);
 
 local pressable(click=null, press=null, release=null) = {
   AudioSource: { clip: 'pop', ringsOut: true },
@@ -74,6 +73,7 @@ local veil(name='veil') = {
 
   canvas(children, name='Canvas'): { name: name, scale: 0.01, Canvas: {}, children: children },
   image: image,
+  spriteOf: spriteOf,
   icon: icon,
   // Mixin: makes a button of any object that has an Image.
   pressable: pressable,

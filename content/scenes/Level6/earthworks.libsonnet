@@ -14,15 +14,7 @@ function(ground, plot)
   local lane = site.entry[1];
   local down = ground - lane;
   local prop(name, part, at=[0, 0]) = kit.picture(name, 'props/common/' + part, at);
-  local bumper(x) = kit.mark('ExcavatorBody', [x, 0]) + kit.reports([0.2, 2]);
   local swing(clip) = { call: 'Animation.playClip', on: '/Digger/Arm', with: clip };
-
-  // The boom, as 'Arm', held at the first pose of its clip.
-  local boom(rest, tools, animation) =
-    local pose = excavator.reach(rest[0], rest[1], rest[2]);
-    { part: 'boom', name: 'Arm', angle: pose.boom, Animation: animation, children: [
-      { part: 'arm', angle: pose.arm, children: [tool { angle: pose.tool } for tool in tools] },
-    ] };
 
   local hovering = [3.1, 2.5, 0];
   local jaws = [[0, 0], [0.7, 32], [1, 32], [1.3, 6], [2.65, 6], [2.9, 32], [3.8, 0]];
@@ -30,8 +22,8 @@ function(ground, plot)
     prop('stone', 'rock', [0, -1.7]) + kit.hidden + { scale: 1.1, order: -1 },
   ]);
   local picker = fleet.excavator('Excavator', [-9, lane], shift=[1.3, down], children=[
-    bumper(4.6),
-    boom(hovering, [{ part: 'bucket' }, grab { scale: 0.8, hidden: true }], { clip: {
+    excavator.bumper(4.6),
+    excavator.boom(hovering, [{ part: 'bucket' }, grab { scale: 0.8, hidden: true }], { clip: {
       length: 4,
       tracks: excavator.tracks('pickerTool', [
         [0] + hovering,
@@ -63,8 +55,8 @@ function(ground, plot)
     { length: keys[std.length(keys) - 1][0], tracks: excavator.tracks('ExcavatorHand', keys), events: events };
   local clods(time) = { time: time, actions: [effects.play('arm/ExcavatorHand/clods'), audio.play('/sounds/DiggingSound')] };
   local digger = fleet.excavator('Digger', [-3, lane], shift=[0.9, down], children=[
-    bumper(4.1),
-    boom(carrying, [{ part: 'bucket', name: 'ExcavatorHand', children: [
+    excavator.bumper(4.1),
+    excavator.boom(carrying, [{ part: 'bucket', name: 'ExcavatorHand', children: [
       scoopful('earth') + kit.plays(4.1, [], events=[{ time: 4.05, actions: swing('dump') }]),
       scoopful('lastEarth'),
       effects.clods('clods', [-0.3, -0.6]),
