@@ -32,6 +32,17 @@ bool stir(Manager& manager) {
     return !manager.issix;
 }
 
+bool flatten(Manager& manager) {
+    const Ref<Object> pothole = manager.RollerLayer->child(0);
+    manager.ApplyRoller2({}, pothole);
+    return !pothole->isShown();
+}
+
+bool rollAsphalt(Manager& manager) {
+    manager.RollerCollider({}, manager.RollerLayer->childNamed("areas")->child(0));
+    return manager.counter == 1;
+}
+
 TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
     const struct {
         const char *scene, *work;
@@ -44,6 +55,9 @@ TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
         {"Level6", "plaster", rubOf(&Manager::kandiCollider, &Manager::KandiLayer), 750},
         {"Level6", "paint", rubOf(&Manager::kandiCollider2, &Manager::paintLayer), 750},
         {"Level8", "stirring", stir, 750},
+        {"Level9", "the soot", rubOf(&Manager::kandiCollider2, &Manager::paintLayer), 451},
+        {"Level9", "a heap", flatten, 496},
+        {"Level10", "asphalt", rollAsphalt, 792},
     };
     for (const auto& row : cases) {
         TestGame game(row.scene);
@@ -76,6 +90,19 @@ TEST(SiteSteps, ABagKeepsItsProgressAndLeavesForGoodOnceEmpty) {
         EXPECT_EQ(manager.StatusSlider->value(), 0) << bag;
         EXPECT_FALSE(Place(bag).areaInSight()) << bag << " hangs in the air";
     }
+}
+
+TEST(SiteSteps, TheChutePoursWithoutABreakUntilTwoSecondsAfterItsLastSpot) {
+    TestGame game("Level10");
+    Manager& manager = game.get<Manager>("Manager");
+    Object& chute = game["MixerBody"];
+    for (int spot = 0; spot < 5; ++spot) {
+        manager.CementCollider(chute, game["pouring/spots"].child(spot));
+        game.wait(0.9f);
+        EXPECT_TRUE(chute.child(0)->isShown()) << "after spot " << spot;
+    }
+    game.wait(1.2f);
+    EXPECT_FALSE(chute.child(0)->isShown());
 }
 
 TEST(SiteSteps, TheCottagesRubsWaitForThePour) {

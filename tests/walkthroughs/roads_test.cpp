@@ -17,7 +17,8 @@ void rollToAndFro(Player& player) {
         player.press(back ? "Backward" : "Forward");
         player.wait(2.5f);
         if (pass == 1) player.shot("rolling");
-        player.waitUntil([&] { return !player.isShown("Roller") || player.isShown("toAndFro/back") != back; });
+        player.waitUntil(
+            [&] { return !player.isShown("Roller") || player.isShown("toAndFro/back") != back; });
         player.release();
     }
     EXPECT_FALSE(player.isShown("Roller"));

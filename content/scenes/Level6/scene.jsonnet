@@ -61,7 +61,7 @@ kit.scene(
     stagehand,
     foreman,
     hints.hand(earthworks.cues + station.cues + cottage.cues + [site.driveOn]),
-    site.canvas('CementTruck', [station.button], pedals=false),
+    site.canvas('Level7', [station.button], pedals=false),
   ] + site.manager(station.fields + earthworks.fields + cottage.fields + {
     WorkingTrucks: ['Excavator', 'Digger', 'Mixer'],
     Boy: 'Boy',

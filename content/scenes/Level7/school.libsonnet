@@ -84,14 +84,14 @@ function(ground)
     // The finished school, with its root under the door.
     picture: kit.group('school', each(function(name, part, _) picture(name, part, [0, part.y]))[2:]),
     object: kit.group('school', [
-      digger,
-      toolStand,
-      excavator.toolChange(implements.breaker('breaker') { scale: 0.75 }, [3.2, 0.5]),
-      kit.group('stones', [stone('first', 8.2), stone('second', 11.8)]),
-      kit.picture('footing', 'sites/house/slab', [plot[0], plot[1] - 0.1]) + kit.hidden + kit.popsIn() + { order: kit.order.prop - 5 },
-      slots { order: kit.order.prop },
-    ] + trays) + kit.hidden
-    + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [{ show: 'footing' }, { show: 'slots/part0' }]),
+              digger,
+              toolStand,
+              excavator.toolChange(implements.breaker('breaker') { scale: 0.75 }, [3.2, 0.5]),
+              kit.group('stones', [stone('first', 8.2), stone('second', 11.8)]),
+              kit.picture('footing', 'sites/house/slab', [plot[0], plot[1] - 0.1]) + kit.hidden + kit.popsIn() + { order: kit.order.prop - 5 },
+              slots { order: kit.order.prop },
+            ] + trays) + kit.hidden
+            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [{ show: 'footing' }, { show: 'slots/part0' }]),
     cues: [
       excavator.toolChangeCue { targets: ['school/' + super.targets[0]], to: ['school/' + super.to[0]] },
       hints.tap(['school/stones/%s/target/button' % name for name in ['first', 'second']]),

@@ -43,7 +43,7 @@ kit.scene(
       Stagehand: { cues: [{ shown: ['Manager'], delay: 0.5, actions: 'Manager.Level8Start' }] + masonry.stagehand + tidying.stagehand },
     },
     hints.hand([hints.tap('spot/target/button')] + masonry.cues + tidying.cues + [site.driveOn]),
-    site.canvas('Level6', [tidying.pedal], pedals=false),
+    site.canvas('Level9', [tidying.pedal], pedals=false),
   ] + site.manager(masonry.fields {
     CurrentTruck: 'street/Backhoe',
     // Only entries 0, 1 and 6 are used here.
