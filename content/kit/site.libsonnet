@@ -21,9 +21,9 @@ local ui = import 'ui.libsonnet';
   driveOn: hints.hold('Canvas/Forward'),
 
   // The controller with its effect and sounds: a list, to add to the scene's objects.
-  manager(fields): [
+  manager(fields, sounds={}): [
     effects.celebration('FullScreenEffect') { order: kit.order.hint - 10 },
-    audio.sounds { sources+: { pouringsound: audio.looping('pour'), RollerSound: audio.once('crusher') } },
+    audio.sounds { sources+: { pouringsound: audio.looping('pour'), RollerSound: audio.once('crusher') } + sounds },
     audio.music('work'),
     {
       name: 'Manager',

@@ -69,6 +69,6 @@ kit.scene(
     house.rising('Cottage', plot, start=2.3, pace=0.17) { order: kit.order.prop },
 
     hints.hand(station.cues + [site.driveOn]),
-    site.canvas('DumpTruck', [station.button]),
+    site.canvas('RoadRoller', [station.button]),
   ] + station.objects + site.manager(station.fields { CurrentTruck: 'Mixer' }),
 )

@@ -28,12 +28,6 @@ Ref<Object> loadOf(Ref<Object> truck, int load) {
     return truck->child(1)->child(0)->child(load);
 }
 
-void swingArm() {
-    Animation& swing = world().named("Arm")->get<Animation>();
-    swing.enable();
-    swing.play();
-}
-
 }  // namespace
 
 void Manager::Level6Start() {

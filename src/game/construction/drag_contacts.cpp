@@ -26,6 +26,19 @@ void oncePoured(Ref<Object> own, Ref<Object> other) {
     if (Manager::Instance->isSecond) call<Handler>(own, other);
 }
 
+void markPatch(Ref<Object>, Ref<Object> patch) {
+    patch->child(0)->setTag("tracks");
+}
+
+void rollPatch(Ref<Object> drum, Ref<Object> patch) {
+    if (patch->child(0)->tag() == "tracks") Manager::Instance->ApplyRoller(drum, patch);
+    drum->get<Drag>().playRollerSound();
+}
+
+void endLevel(Ref<Object>, Ref<Object>) {
+    Manager::Instance->LevelUp->show();
+}
+
 // The roller of "Level9" works only where cement has been poured.
 void rollHeap(Ref<Object> own, Ref<Object> other) {
     if (other->child(0)->tag() != "tracks") return;
@@ -44,11 +57,18 @@ constexpr ContactRow kEnterRows[] = {
     {in("tractorWorking"), named("tractorColl"), tagged("style"), fieldwork::flatten},
     {anywhere, tagged("itemBag"), tagged("binItem").ofSameName(), call<&Manager::ApplyTool>},
     {anywhere, tagged("nail2"), tagged("nail1").ofSameName(), call<&Manager::ApplyItem>},
+    {anywhere, named("ExcavatorBody"), tagged("scissor"), callWithOther<&Manager::PlaceContainer>},
     {anywhere, tagged("nail4"), named("DumpTruck"), call<&Manager::BinItemTouch>},
     {anywhere, tagged("colorTag"), named("tractorColl"), call<&Manager::BinItemTouch2>},
     {anywhere, named("Body"), tagged("itemPic"), inOrder<bump, call<&Manager::HitHurdle>>},
     {anywhere, named("Body"), named("DumpHole"), inOrder<call<&Manager::HitHole>, bump>},
     {anywhere, named("ExcavatorBody"), tagged("brushRubTag"), inOrder<bump, call<&Manager::HitExcavator>>},
+    {in("crane"), named("CraneBody"), tagged("brushRubTag"),
+     inOrder<bump, callWithOther<&Manager::HitExcavator2>>},
+    {in("RoadRoller"), named("RollerBody"), tagged("brushRubTag"),
+     inOrder<markPatch, call<&Manager::RollerHit>>},
+    {in("RoadRoller"), named("RollerBody"), named("EndOfLevel"), endLevel},
+    {in("RoadRoller"), named("Roller2"), named("EndOfLevel"), endLevel},
     {in("CementTruck"), named("Body"), named("EndColl"), callWithOther<&Manager::StartCementWorking>},
     {in("CementTruck"), named("Body"), named("EndColl2"), callWithOther<&Manager::CementEnd>},
     {in("Level10"), named("ExcavatorBody"), tagged("binItem"), callWithOther<&Manager::DigCollider>},
@@ -78,11 +98,13 @@ constexpr ContactRow kEnterRows[] = {
     {anywhere, named("Body"), named("mud"), inOrder<closeOther, call<&Manager::mudTouch>, bump>},
     {anywhere, named("belcha").andTagged("food"), named("Body"), call<&Manager::mudTouch2>},
     {anywhere, named("belcha"), named("bella"), call<&Manager::mudTouch3>},
+    {anywhere, named("ExcavatorBody"), named("hole22"), inOrder<bump, call<&Manager::HitExcavator5>>},
     {anywhere, tagged("tracks"), tagged("dustD"), call<&LevelsManagers::flowerTouch>},
 };
 
 constexpr ContactRow kStayRows[] = {
     {anywhere, named("ramba"), tagged("dustD"), call<&LevelsManagers::holeCollider>},
+    {in("RoadRoller"), named("Roller2"), tagged("brushRubTag"), rollPatch},
     {kNewRoads, named("RollerBody"), tagged("scissor"), call<&Manager::RollerCollider>},
     {in("Level9"), named("Roller2"), tagged("brushRubTag"), rollHeap},
     {in("Level9", "Level8"), named("paint"), named("paintLayer"), call<&Manager::kandiCollider2>},

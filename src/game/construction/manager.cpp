@@ -32,7 +32,7 @@ void Manager::describe(Schema& schema) {
     HANDLERS(StartMix, StopMix, StartPlas, StopPlas, Level6Start, Level7Start, Level8Start,
              StartCementWorking3);
     HANDLERS(DumpIt, WaterOnn, WaterOfff, LipAnim, DirectLoad);
-    HANDLERS(DirectLoad2);
+    HANDLERS(DirectLoad2, LiftBlock);
 }
 
 void Manager::onCreate() {

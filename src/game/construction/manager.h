@@ -98,6 +98,23 @@ public:
     void CatchDust(Ref<Object> obj);  // works on the spot
     void DirectLoad();                // ends as if every spot were done
 
+    // earthworks.cpp
+    void HitExcavator5(Ref<Object> obj, Ref<Object> collision);
+    void CatchDust5();  // one scoop of the backhoe's loader
+    void CatchDust4();  // drills a hole
+
+    // cranes.cpp
+    void CatchDust2();  // lays a load of bricks
+    void CatchDust3();  // picks a container up
+    void PlaceContainer(Ref<Object> collision);
+    void HitExcavator2(Ref<Object> collision);  // the crane has reached a car
+    void CatchCar();
+    void LiftBlock();
+
+    // road_roller.cpp
+    void RollerHit(Ref<Object> obj, Ref<Object> collision);
+    void ApplyRoller(Ref<Object> obj, Ref<Object> collision);  // one step of the drum on a patch
+
     // boxes.cpp
     void BinTouch3(Ref<Object> obj, Ref<Object> collision);  // an apple goes into the box
     void applyBox(Ref<Object> obj, Ref<Object> collision);   // a box goes onto the tractor
@@ -303,6 +320,24 @@ private:
     void parkAt(Ref<Object> body, Ref<Object> spot, Vec3 offset);  // and shows the spot's tap target
     Routine ExcavatorWait();
     void startGathering();
+
+    // earthworks.cpp
+    Routine ExcavatorWait5();
+    Routine ExcavatorWaitd4();
+    void makeWayForFitting();
+
+    // cranes.cpp
+    void swingArm(const char* arm = "Arm");
+    void hookLoad();  // takes it off its spot
+    Routine ExcavatorWait2();
+    Routine ExcavatorWaitd3();
+    Routine PlacingWait(Ref<Object> collision);
+    Routine CatchCarWait();
+    Routine craneWait();
+
+    // road_roller.cpp
+    bool flatten(Ref<Object> patch, int heap);                   // one step of it; whether the patch is gone
+    Routine RollerWait(Ref<Object> obj, Ref<Object> collision);  // the pour
 
     // boxes.cpp
     Routine boxWait();

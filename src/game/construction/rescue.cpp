@@ -68,12 +68,7 @@ Routine Manager::CWait() {
 }
 
 void Manager::ApplyRoller2(Ref<Object>, Ref<Object> collision) {
-    for (Ref<Object> layer : {collision, collision->child(kHeap)})
-        layer->get<SpriteRenderer>().color.a -= 0.002f;
-    if (collision->get<SpriteRenderer>().alpha() > 0.01f) return;
-    celebrateAt(collision);
-    collision->hide();
-    if (++counter < kPlaces) return;
+    if (!flatten(collision, kHeap) || ++counter < kPlaces) return;
 
     isFollow = false;
     counter = 0;

@@ -42,7 +42,7 @@ void Manager::DigCollider(Ref<Object> collision) {
 }
 
 void Manager::Dig() {
-    world().named("Arm")->get<Animation>().play();
+    swingArm();
     start(DigWait());
 }
 
