@@ -49,9 +49,10 @@ local ui = import 'ui.libsonnet';
   // Manager shows and hides the pedals themselves, and the scene their group.
   pedals(list=[works.forward]): kit.group('pedals', list),
   noPedals: { hide: '/Canvas/pedals' },
-  canvas(next, controls=[works.pedals()]): ui.canvas(
+  // A scene that ends by loading another has no `next`, and no level-up panel.
+  canvas(next=null, controls=[works.pedals()]): ui.canvas(
     [ui.homeButton('Manager.Home')] + controls
-    + [ui.levelUp('Manager.Home', 'Manager.Replay', { call: 'Manager.Next', scene: next })]
+    + (if next == null then [] else [ui.levelUp('Manager.Home', 'Manager.Replay', { call: 'Manager.Next', scene: next })])
   ),
 
   // Stands in for Manager's level-up panel, and gives the child `seconds` to admire the work before the real one.

@@ -94,6 +94,6 @@ kit.scene(
     topping,
     effects.closing('closing'),
     hints.hand(works.cues(spots)),
-    works.canvas('Level9'),
-  ] + works.manager({ holeDust: std.flatMap(function(spot) [spot, spot], spots) }, hoisting.sounds),
+    works.canvas(),
+  ] + works.manager({ LevelUp:: null, holeDust: std.flatMap(function(spot) [spot, spot], spots) }, hoisting.sounds),
 )

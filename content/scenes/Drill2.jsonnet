@@ -65,6 +65,6 @@ kit.scene(
       [hints.drag(each(function(i, piece) group(i) + '/' + piece.id), to='playhouse/*') + hints.byName]
       + works.cues(['spots/spot%d' % i for i in row.all])
     ),
-    works.canvas('WashingLevel'),
-  ] + each(part) + works.manager({ OriginalItems: std.map(group, row.all) + ['noParts'] }),
+    works.canvas(),
+  ] + each(part) + works.manager({ LevelUp:: null, OriginalItems: std.map(group, row.all) + ['noParts'] }),
 )
