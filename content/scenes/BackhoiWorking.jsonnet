@@ -76,7 +76,7 @@ local spot(i) = works.spot('spot%d' % i, stop(i), trench(i), works.button('block
     kit.track('shown', [[0, 0], [5.3, 1]], on='pipe'),
     kit.track('y', [[5.3, 1.2], [5.9, -0.08]], on='pipe', ease='outBounce'),
   ], events=[works.at(5.55, audio.play('pipe')), works.at(1.4, { hide: 'line' })]
-            + (if i == 5 then [works.at(digging.workSeconds, { show: '/fountain/jet' })] else [])),
+           + (if i == 5 then [works.at(digging.workSeconds, { show: '/fountain/jet' })] else [])),
   works.prop('line', art('line'), order=kit.order.ground),
 ]);
 
@@ -97,7 +97,7 @@ kit.scene(
     kit.area('gate', [0.3, 2], [stop(5) + 2, 0]) {
       Contact: { rules: [{ name: 'ExcavatorBody', actions: [{ hide: '/escort' }, { show: '/ahead' }] }] },
     },
-    works.prop('tower', 'hauling/road/tower', [trench(0)[0] - 2.9, ground + 0.5], kit.order.ground, 0.9),
+    works.prop('tower', 'hauling/road/tower', [trench(0)[0] - 2.9, ground + 0.5], kit.order.ground, 0.7),
     kit.group('main', [
       works.prop('trench', art('trench'), order=0),
       works.prop('pipe', art('pipe'), [0, -0.08], 1),
@@ -108,13 +108,14 @@ kit.scene(
       effects.water('jet', [0, 1.7]) + effects.tuned({ direction: [72, 108], speed: [3, 4], life: [0.9, 1.1], rate: 45 })
       + kit.hidden + audio.onShow('splash') + { order: 1 },
     ], [trench(5)[0] + 2.6, ground + lane - 0.5]) { order: kit.order.prop, scale: 0.9 },
-    works.prop('sandHeap', 'lifter/earth/sand_hill', [pitStop + sandHeap + 0.3, ground + 0.45], scale=0.8),
+    works.prop('sandHeap', 'lifter/earth/sand_hill', [pitStop + sandHeap + 0.3, ground + 0.45], scale=0.8)
+    + { SpriteRenderer+: { color: '#e8c0a0' } },
     backhoe,
     kit.group('spots', std.map(spot, all) + [hole]),
     works.finale([
       works.confetti([pitStop + pit, 0]),
       drivers.standing('boy', 'boy', [pitStop + pit + 2.7, ground - 0.5]) + works.acts('cheer') + { order: kit.order.prop },
-    ], seconds=2.5),
+    ], seconds=2.5, tracks=[kit.track('scale', [[0, 0.8], [0.5, 0]], on='/sandHeap')]),
     hints.hand(works.cues(['spots/spot%d' % i for i in all] + ['spots/hole22'])),
     works.canvas('Drill1'),
   ] + works.manager({ LevelUp: 'finale' }),

@@ -11,7 +11,7 @@ local ui = import 'kit/ui.libsonnet';
 local works = import 'kit/works.libsonnet';
 
 local sheet = (import 'art/sites/toy_shop.json').part;
-local camera = 4.3, ground = -2.4, lane = 0.35;
+local camera = 4.3, ground = -2.55, lane = 0.35;
 local firstView = 26.3;  // Manager pans to 24.5 for the roof
 local shop = [27.9, ground + lane], storey = 1.65;
 local all = std.range(0, 5);
@@ -61,7 +61,8 @@ local truck = kit.group('Crane', [kit.group('stand', [crane.rig], [0, ground - s
   vibration: {},
   Animation: { clip: lift { tracks: [track { on: 'stand/' + track.on } for track in lift.tracks] } },
 };
-local drives(from, to, start, end) = kit.plays(end, [kit.track('x', [[start, from], [end, to]], on='/Crane')]);
+local drives(from, to, start, end, events=[]) =
+  kit.plays(end, [kit.track('x', [[start, from], [end, to]], on='/Crane')], events=events);
 
 local cues(i) = [
   { gone: ['/stock/slice%d' % i], actions: { show: hook(i) } },
@@ -81,17 +82,17 @@ kit.scene(
       kit.group('slots', std.map(slot, all)),
     ], shop) { order: kit.order.ground, Stagehand: { cues: std.flatMap(cues, all) } },
     riser,
-    hoisting.pallet(pallet) { scale: [0.7, 1] },
+    hoisting.pallet(pallet) { scale: [0.7, 1] } + kit.hidden,
     kit.group('stock', [
-      slice(i) + (if i == 0 then { at: pallet } else hoisting.tossed([pallet[0] + 2.4 - 1.2 * i, ground - 1.6], pallet, 0.85))
+      slice(i) + (if i == 0 then { at: pallet } else hoisting.tossed([pallet[0] + 2.4 - 1.2 * i, ground - 1.45], pallet, 0.85))
       for i in all
-    ]) { order: kit.order.behind },
+    ]) { order: kit.order.behind } + kit.hidden + kit.plays(0.8, [kit.track('y', [[0, 9], [0.8, 0]], ease='outBounce')]),
     kit.group('roof', [
       slice(i) { at: [sliceX(i), ground + eaves] } + kit.hidden + drives(sliceX(i) - reach, rest, 0.3, 1.9)
       for i in all
     ]) { order: kit.order.behind },
     truck,
-    kit.mark('arrival') + kit.hidden + drives(rest - 6, rest, 0.8, 2.8),
+    kit.mark('arrival') + kit.hidden + drives(rest - 6, rest, 0.8, 2.8, [works.at(1, [{ show: '/pallet' }, { show: '/stock' }])]),
     kit.group('opening', [
       drivers.standing('girl', 'girl', [shop[0] - 1.1, ground - 0.9]) + works.acts('cheer'),
       drivers.standing('bear', 'bear', [shop[0] + 1, ground - 0.9]) + works.acts('wave'),

@@ -32,13 +32,12 @@ local playLower(i) = { call: 'Animation.playClip', on: '/Arm', with: 'lower%d' %
 // The pedal stays away until the crane has backed off and the next container is ready.
 local trip(i) = [
   { shown: [crane.load(i), '/arrived'], actions: playLower(i) },
-  { gone: [crane.load(i)], actions: [works.noPedals, { hide: '/arrived' }, works.tell('spots/spot%d/container' % (i + 1), 'Animation.play')] },
+  { gone: [crane.load(i)], actions: [works.noPedals, { hide: '/arrived' }, works.tell('spots/spot%d/load/container' % (i + 1), 'Animation.play')] },
   { gone: [crane.load(i)], delay: 2.05, actions: { show: '/Canvas/pedals' } },
 ];
 
 local spot(i) = works.spot('spot%d' % i, pickStop, [pickStop + pallet, ground + lane], works.button('block', 'lift', [1.5, 2]), [
-  container(i) { order: kit.order.behind }
-  + (if i == 0 then {} else hoisting.tossed([3.6 - 1.6 * i, -2.25], [0, 0], 0.85)),
+  kit.group('load', [container(i) + (if i == 0 then {} else hoisting.tossed([3.6 - 1.6 * i, -2.25], [0, 0], 0.85))]) { order: kit.order.behind },
 ]) + (if i == 0 then {} else kit.closed);
 local spots = ['spots/spot%d' % i for i in all];
 
@@ -56,7 +55,7 @@ local lawn = { SpriteRenderer: { sprite: hoisting.art('lawn'), enabled: false } 
 // The sixth container loads the next level. So it stops short of the house, and counts only at the garden,
 // which opens once the roof is on.
 local topping = kit.group('topping', [
-  house.rising('roof', [plot[0], plot[1] + 3 * size[1] - 2.05], ['roof'], start=1.7) { scale: 0.8, hidden: false },
+  house.rising('top', [plot[0], plot[1] + 3 * size[1] - 2.05], ['roof'], start=1.7) { scale: 0.8, hidden: false },
   works.confetti([plot[0], 2.5]) + kit.hidden,
   drivers.standing('rabbit', 'rabbit', [plot[0] + 0.6, ground - 1.6]) + works.acts('cheer'),
 ]) + kit.hidden + kit.plays(4, [], events=[
@@ -69,7 +68,7 @@ local topping = kit.group('topping', [
 
 kit.scene(
   camera=camera,
-  cameraAt=[0.6, 0],
+  cameraAt=[0.8, 0],
   backdrop=backdrops.river(camera=camera, ground=ground, road='concrete', behind=0.9, front=99),
   objects=[
     works.vehicle(works.bumper() { Contact: { rules: [

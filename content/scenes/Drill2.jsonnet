@@ -25,12 +25,12 @@ local each(make) = std.mapWithIndex(make, pieces);
 local slot(i, piece) = works.prop(piece.id, drilling.art(piece.id), piece.at, piece.order) + kit.tagged('nail1') + kit.hidden
                        + kit.box(sizes[piece.id].size, sizes[piece.id].centre) + { SpriteRenderer+: { color: '#3b2a4a60' } };
 local part(i, piece) =
-  local scale = 2.5 / std.max(sizes[piece.id].size[0], 3.4);
+  local scale = 3.4 / std.max(sizes[piece.id].size[0], 5);
   site.landing(kit.group('group', [
     kit.group(piece.id, [kit.group('grip', [
       works.prop('picture', drilling.art(piece.id), [0, -scale * sizes[piece.id].centre[1]], 0, scale),
     ]) + kit.pulses]) + kit.tagged('nail2') + kit.draggable([2.2, 1.5]),
-  ]), lands=[12, 1], at=[view - 3.6, 1.7], from=[0, 4]) { name: 'parts%d' % i };
+  ]), lands=[12, 1], at=[view - 3.6, 1.4], from=[0, 4]) { name: 'parts%d' % i };
 local group(i) = 'parts%d/group' % i;
 
 local post = kit.group('post', [works.prop('picture', drilling.art('post'), order=kit.order.prop - 1)]) + drilling.rises + audio.onShow('place');

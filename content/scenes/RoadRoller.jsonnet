@@ -115,7 +115,5 @@ kit.scene(
     ])]),
   ] + works.manager(
     { DumpTruck: 'Tipper', roller: 'Roller', LevelUp: 'finale', ControlButton: [onward + '/Forward', 'Canvas/pedals/Backward'] },
-    // Nothing here stops the drum's sound.
-    { RollerSound: audio.once('crusher') },
   ),
 )

@@ -46,7 +46,8 @@ local spot(i) = works.spot('spot%d' % i, stop(i), [stop(i) + reach, ground], wor
 local plot(i) = kit.group('plot%d' % i, [
   works.prop('mud', hoisting.art('mud'), order=kit.order.ground),
   effects.clods('clods') + audio.source('clods', 'splash'),
-  works.prop('trench', house.art('trench'), [1.4, 1.1], kit.order.ground, [0.62, 0.5]),
+  works.prop('slab', house.art('slab'), [1.4, 1.05], kit.order.ground, [0.62, 0.5]),
+  works.prop('bricks', 'props/common/brick_stack', [2.2, 1.2], kit.order.ground, 0.5),
   house.rising('house', [1.4, 1.15], colours=house.colours[i], start=4, pace=0.16) { scale: 0.8, order: kit.order.ground + 1 },
 ], [stop(i) + reach, ground]) {
   Animation: { clip: { length: 5.5, tracks: [kit.track('scale', [[4.4, 1], [5.5, 0]], on='mud')] } },

@@ -26,14 +26,14 @@ local lay(i) =
 
 // The pedal stays away until the crane has backed off and the next load is ready.
 local betweenLoads(i) = [
-  { gone: [crane.load(i)], actions: [works.noPedals, { show: 'spot%d' % (i + 1) }, works.tell('spot%d/bricks' % (i + 1), 'Animation.play')] },
+  { gone: [crane.load(i)], actions: [works.noPedals, { show: 'spot%d' % (i + 1) }, works.tell('spot%d/load/bricks' % (i + 1), 'Animation.play')] },
   { gone: [crane.load(i)], delay: 2.05, actions: { show: '/Canvas/pedals' } },
 ];
 
 function(ground)
-  local pile = [stop + 2.2, ground - 2];
+  local pile = [stop + 2.2, ground - 1.6];
   local spot(i) = works.spot('spot%d' % i, stop, [stop + pallet, ground + lane], works.button('nail3', 'brick', [0.9, 1.9]), [
-    bricks { order: kit.order.behind } + (if i == 0 then {} else hoisting.tossed([2.2 - pallet, -1.9], [0, 0], 0.5)),
+    kit.group('load', [bricks + (if i == 0 then {} else hoisting.tossed([2.2 - pallet, -1.7], [0, 0], 0.5))]) { order: kit.order.behind },
   ], rollIn=0.4, delay=1.2) + (if i == 0 then {} else kit.closed + kit.hidden);
   local onPlot = { at: [stop + middle, ground + lane], scale: 0.8, order: kit.order.behind };
   local spots = ['brickwork/spot%d' % i for i in all];

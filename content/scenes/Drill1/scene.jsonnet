@@ -7,7 +7,7 @@ local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local works = import 'kit/works.libsonnet';
 
-local camera = 4.4, ground = -2;
+local camera = 4.4, ground = -2.3;
 local viaduct = (import 'viaduct.libsonnet')(ground);
 local bricks = (import 'bricks.libsonnet')(ground);
 
@@ -23,7 +23,7 @@ local job(name, site, x, colour, machine, prop) = ui.tile(
 kit.scene(
   camera=camera,
   cameraAt=[0.6, 0],
-  backdrop=backdrops.site(camera=camera, ground=ground, from=-6, to=16, behind=0.9, front=99),
+  backdrop=backdrops.site(camera=camera, ground=ground, from=-6, to=16, behind=0.9, front=1.75),
   objects=[
     works.vehicle(mover=viaduct.mover { Chain: 'viaduct/' + super.Chain }),
     viaduct.site + kit.hidden,

@@ -26,11 +26,12 @@ function(ground)
     mover: row.mover,
     spots: ['viaduct/spot%d' % i for i in row.all],
     site: kit.group('viaduct', [
-      works.escort(1.8),
-      row.machine,
-      fleet.car('car', [waitsAt(-1), row.hole(0)[1] + height + 0.42], mover=false, parts=works.rolling(fleet.byName.car)) {
-        scale: 0.55,
-        order: kit.order.ground - 10,
-      },
-    ] + [standing(i, -1) for i in [-2, -1]] + [standing(i, 1) for i in [4, 5]] + [row.spot(i, risen(i)) for i in row.all]),
+                                 works.escort(1.8),
+                                 row.machine,
+                                 fleet.car('car', [waitsAt(-1), row.hole(0)[1] + height + 0.42], mover=false, parts=works.rolling(fleet.byName.car)) {
+                                   scale: 0.55,
+                                   order: kit.order.ground - 10,
+                                 },
+                               ] + [works.prop('cone%d' % i, 'props/common/cone', [row.hole(i)[0] + gap / 2, ground - 1.3], kit.order.prop, 0.8) for i in std.range(-2, 4)]
+                               + [standing(i, -1) for i in [-2, -1]] + [standing(i, 1) for i in [4, 5]] + [row.spot(i, risen(i)) for i in row.all]),
   }
