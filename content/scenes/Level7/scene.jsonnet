@@ -14,7 +14,7 @@ local outdoors(place) = place(ground=ground, from=-4, to=18, behind=1.6, front=1
 local stretch = road.stretch(from=-2.4, ground=ground);
 local school = (import 'school.libsonnet')(ground);
 local cottages = (import 'cottages.libsonnet')(stretch.verge + 0.15);
-local wires = (import 'wires.libsonnet')(cottages, stretch.verge, ground, outdoors(backdrops.nightfall));
+local wires = (import 'wires.libsonnet')(cottages, stretch.verge, ground, outdoors(backdrops.night));
 
 local parked = [0.68, -1.61];  // where Manager parks the mixer
 local station = cement.station([parked[0], ground], drumLands=[0.75, -1]);

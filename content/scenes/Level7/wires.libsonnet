@@ -6,7 +6,6 @@ local house = import 'kit/house.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local road = import 'kit/road.libsonnet';
 local site = import 'kit/site.libsonnet';
-local ui = import 'kit/ui.libsonnet';
 
 local halo(at, scale) = kit.picture('halo', road.art('halo'), at) { scale: scale };
 local lamp = { dark: kit.picture('lamp', road.art('lamp')), lit: [halo([0, 2.4], 1.2), kit.picture('lit', road.art('lamp_lit'))] };
@@ -25,7 +24,6 @@ local panel(name, colour, dark, lit, x, scale) =
     Contact: { rules: [{ tag: 'itemBasket', actions: [audio.play('.'), { show: 'current' }] }] },
   };
   kit.group(name, at=[0, 8], children=[
-    ui.panel('board', [], size=[1000, 500]) { scale: 0.01 },
     art('night'),
     art('cable', gap) + tinted + { order: 1 },
     art('pole', [-3.75, -1.6]) { order: 2 },
@@ -36,7 +34,7 @@ local panel(name, colour, dark, lit, x, scale) =
     site.landing(wire, [0.66, 0.87], gap, from=[0, -1.8]) { order: -kit.order.dragged + 10 },
   ]) + kit.hidden + { order: kit.order.dragged };
 
-function(cottages, verge, ground, nightfall)
+function(cottages, verge, ground, night)
   local posts(make) = [make { at: [11.5 + 5.3 * i, verge - 0.1], scale: 0.9 } for i in std.range(-3, 1)];
   local panels = [panel('WirePop', '#f0523d', lamp.dark, lamp.lit, x=2.3, scale=1.1)] + [
     panel('WirePop%d' % (i + 2), ['#58cc5a', '#ff9f1c'][i], house.finished('cottage', colours=cottages.plots[i].colours), litWindows, x=2.9, scale=0.66)
@@ -45,9 +43,10 @@ function(cottages, verge, ground, nightfall)
   {
     objects: panels + [
       kit.group('wireWoring', [
-        nightfall { Group+: { alpha: 0 } } + kit.plays(2, [kit.track('alpha', [[0, 0], [2, 1]])]),
+        night { name: 'night' },
+        effects.opening('blink'),
         kit.group('lamps', posts(lamp.dark)) { order: kit.order.behind + 10 },
-      ]) + kit.hidden + road.cue({ shown: ['.'] }, { show: 'newRoad' }),
+      ]) + kit.hidden + road.cue({ shown: ['.'] }, [{ show: 'newRoad' }, { hide: '/Backdrop' }]),
       kit.group('Final', posts(kit.group('lamp', lamp.lit)) + [
         kit.group('windows', litWindows, plot.at) { scale: cottages.size }
         for plot in cottages.plots
