@@ -31,7 +31,7 @@ local panel(name, colour, dark, lit, x, scale) =
     kit.group('user', [dark, kit.group('light', lit) + kit.hidden + { order: 5 } + audio.onShow('sparkle')], [x, -1.6]) { scale: scale, order: 2 },
     effects.stars('current', gap) + kit.hidden
     + road.cue({ shown: ['.'], delay: 1 }, [effects.play('.'), { show: 'user/light' }, { hide: 'gap' }]),
-    site.landing(wire, [0.66, 0.87], gap, from=[0, -1.8]) { order: -kit.order.dragged + 10 },
+    site.landing(wire, [0.66, 0.87], gap, from=[0, -1.8]) { order: -kit.order.dragged },
   ]) + kit.hidden + { order: kit.order.dragged };
 
 function(cottages, verge, ground, night)
@@ -46,7 +46,7 @@ function(cottages, verge, ground, night)
         night { name: 'night' },
         effects.opening('blink'),
         kit.group('lamps', posts(lamp.dark)) { order: kit.order.behind + 10 },
-      ]) + kit.hidden + road.cue({ shown: ['.'] }, [{ show: 'newRoad' }, { hide: '/Backdrop' }]),
+      ]) + kit.hidden + road.cue({ shown: ['.'] }, [{ show: 'newRoad' }, { hide: '/CloseUp' }, { hide: '/Backdrop' }]),
       kit.group('Final', posts(kit.group('lamp', lamp.lit)) + [
         kit.group('windows', litWindows, plot.at) { scale: cottages.size }
         for plot in cottages.plots
