@@ -51,7 +51,9 @@ function(cottages, verge, ground, night)
         kit.group('windows', litWindows, plot.at) { scale: cottages.size }
         for plot in cottages.plots
       ] + [road.traffic(2, 19, ground - 0.5)]) + kit.hidden + { order: kit.order.behind + 20 }
-      + kit.plays(1.3, [kit.track('x', [[0, 0], [1.3, 11.5]], on='/Main Camera')]),
+      + kit.plays(1.3, [kit.track('x', [[0, 0], [1.3, 11.5]], on='/Main Camera')])
+      // Glows and town are costly to draw, and can hardly be seen through the level-up panel.
+      + road.cue({ shown: ['/Canvas/LevelUp'], delay: 0.3 }, [{ hide: 'wireWoring/night/' + part } for part in ['buildings', 'skyline', 'hedge']] + [{ hide: '.' }]),
     ],
     cues: [hints.drag('street/%s/wirePlace/wire' % p.name, to='street/%s/gap' % p.name) for p in panels],
     fields: { [name]: 'street/' + name for name in ['wireWoring', 'WirePop', 'WirePop2', 'WirePop3', 'Final'] },
