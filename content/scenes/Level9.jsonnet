@@ -71,9 +71,10 @@ local terrace = kit.group('terrace', std.mapWithIndex(
   function(i, colour) kit.picture(colour, art(colour), [houseXs[i], doorstep]), ['rose', 'lemon', 'sky']
 )) { order: kit.order.ground };
 
-// The soot is there from the start; only its collider waits for the paint roller.
+// The soot is there from the start; only its collider waits for the paint roller. The last trace goes at the end.
 local soot = kit.group('paintLayer', [kit.picture('soot', art('soot'), [x, doorstep]) for x in houseXs])
-             + kit.box([12, 4.4], [middle, 1.5]) + kit.closed + { order: kit.order.ground + 1 };
+             + kit.box([12, 4.4], [middle, 1.5]) + kit.closed + { order: kit.order.ground + 1 }
+             + road.cue({ shown: ['/Canvas/LevelUp'] }, { hide: '.' });
 
 kit.scene(
   camera=camera,
