@@ -92,6 +92,7 @@ kit.scene(
   objects=[
     works.vehicle(mover={ speed: 0.05 }),
     works.escort(lead),
+    works.escort(lead) { name: 'confettiEscort', Follower+: { carried: '/FullScreenEffect' } },
     // At the sandpit the work is in front of the backhoe.
     works.escort(pitLead) + kit.hidden + { name: 'ahead', Follower+: { pace: 0.08 } },
     kit.area('gate', [0.3, 2], [stop(5) + 2, 0]) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "game/construction/manager.h"
 #include "support/test_game.h"
 
@@ -38,6 +39,11 @@ bool flatten(Manager& manager) {
     return !pothole->isShown();
 }
 
+bool rollPatch(Manager& manager) {
+    manager.ApplyRoller(world().named("Roller2"), world().named("patch0"));
+    return manager.counter == 1;
+}
+
 bool rollAsphalt(Manager& manager) {
     manager.RollerCollider({}, manager.RollerLayer->childNamed("areas")->child(0));
     return manager.counter == 1;
@@ -57,6 +63,7 @@ TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
         {"Level8", "stirring", stir, 750},
         {"Level9", "the soot", rubOf(&Manager::kandiCollider2, &Manager::paintLayer), 451},
         {"Level9", "a heap", flatten, 496},
+        {"RoadRoller", "a patch", rollPatch, 496},
         {"Level10", "asphalt", rollAsphalt, 792},
     };
     for (const auto& row : cases) {
@@ -103,6 +110,14 @@ TEST(SiteSteps, TheChutePoursWithoutABreakUntilTwoSecondsAfterItsLastSpot) {
     }
     game.wait(1.2f);
     EXPECT_FALSE(chute.child(0)->isShown());
+}
+
+TEST(SiteSteps, TheFlagEndsTheRoadHoweverManyPatchesAreLeft) {
+    TestGame game("RoadRoller");
+    game.wait(1);
+    game["EndOfLevel"].setPosition(game["RollerBody"].position() + Vec3(2, 0, 0));
+    game.waitUntil(shown("LevelUp"), 6);
+    EXPECT_EQ(game.get<Manager>("Manager").counter, 0);
 }
 
 TEST(SiteSteps, TheCottagesRubsWaitForThePour) {

@@ -23,7 +23,7 @@ local job(name, site, x, colour, machine, prop) = ui.tile(
 kit.scene(
   camera=camera,
   cameraAt=[0.6, 0],
-  backdrop=backdrops.site(camera=camera, ground=ground, from=-6, to=16, behind=0.9, front=1.75),
+  backdrop=backdrops.site(camera=camera, ground=ground, from=-6, to=16, behind=0.9, front=99),
   objects=[
     works.vehicle(mover=viaduct.mover { Chain: 'viaduct/' + super.Chain }),
     viaduct.site + kit.hidden,
