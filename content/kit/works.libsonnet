@@ -50,9 +50,9 @@ local ui = import 'ui.libsonnet';
   pedals(list=[works.forward]): kit.group('pedals', list),
   noPedals: { hide: '/Canvas/pedals' },
   // A scene that ends by loading another has no `next`, and no level-up panel.
-  canvas(next=null, controls=[works.pedals()]): ui.canvas(
-    [ui.homeButton('Manager.Home')] + controls
-    + (if next == null then [] else [ui.levelUp('Manager.Home', 'Manager.Replay', { call: 'Manager.Next', scene: next })])
+  canvas(next=null, controls=[works.pedals()], home='Manager.Home'): ui.canvas(
+    [ui.homeButton(home)] + controls
+    + (if next == null then [] else [ui.levelUp(home, 'Manager.Replay', { call: 'Manager.Next', scene: next })])
   ),
 
   // Stands in for Manager's level-up panel, and gives the child `seconds` to admire the work before the real one.

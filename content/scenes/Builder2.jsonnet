@@ -28,6 +28,7 @@ local slot(i) = works.prop('' + i, sheet[fittings[i].id].sprite, fittings[i].at,
                 + { hidden: i > 0, SpriteRenderer+: { color: '#3b2a4a90' } };
 local part(i) = site.landing(kit.group('group', [
   kit.group('holder', [
+    works.prop('glow', 'ui/hints/glow', order=0, scale=1.9),
     kit.group('' + i, [works.prop('picture', sheet[fittings[i].id].sprite, [0, -0.75], 0, 1.25)])
     + kit.tagged('nail2') + kit.reports([1, 1]) + kit.pulses,
   ]) + kit.draggable([2.2, 2]),
@@ -104,7 +105,7 @@ kit.scene(
     works.canvas('crane', [
       ui.actionButton('Lift', 'lift', 'Manager.LiftBlock') + kit.pulses + kit.hidden,
       ui.nextButton([{ hide: '.' }, { show: 'LevelUp' }], 'Onward') + kit.pulses + kit.hidden,
-    ]),
+    ], home={ load: 'MainPage' }),
   ] + std.map(part, all) + works.manager({
     CurrentTruck: 'Crane',
     ControlButton: ['Canvas/Onward', 'opening'],
