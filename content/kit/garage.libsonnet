@@ -14,13 +14,15 @@ local ui = import 'ui.libsonnet';
 
 local cars = [vehicles.place(vehicle, jobs.all) for vehicle in vehicles.all];
 local job(name, path) = jobs.root(name) + '/' + path;
+local unused = null;
 local scannerPath = '/Garage/xray/Scanner';
 local circles = vehicles.each('rig/faults/scanneParent/*');
 
+// The controller slides it to x = -5.45, which is to be right of the vehicle.
 local scanner = kit.group('xray', [
-  kit.picture('Scanner', 'garage/xray/scanner', [-9, -1.25]) + parts.draggable([2.3, 2.4], [0, -0.15]) + kit.pulses + {
+  kit.picture('Scanner', 'garage/xray/scanner', [-2.5, -1.25]) + parts.draggable([2.3, 2.4], [0, -0.15]) + {
     order: 303,
-    HeartBeatAnimationEffect+: { intensity: 1.05 },
+    HeartBeatAnimationEffect: { intensity: 1.05 },
     children: [
       parts.workingEnd('scannerCollider', [0.6, 0.5]),
       kit.picture('scannerbody', 'garage/xray/glass') {
@@ -34,15 +36,14 @@ local scanner = kit.group('xray', [
       },
     ],
   },
-], [0.35, 0]);
+], [10.6, 0.3]);
 
 local washing = {
   Cars: 'Bay/*',
   ToolsWorkingParent: vehicles.each('rig/work'),
   Arms: ['Bay/%s/rig/%s' % [car.name, car.arm] for car in cars],
-  Tools: [scannerPath] + [wash.tools[name] for name in ['blower', 'sponge', 'towel', 'brush', 'spray']] + [
-    null,
-    null,
+  // Both controllers name the places of their tools in an enum.
+  Tools: [scannerPath] + wash.tools + [unused, unused] + [
     job('battery', 'cells/red'),
     job('track', 'machine/sprocket'),
     job('track', 'fitting/belt'),
@@ -54,7 +55,7 @@ local washing = {
     job('tyre', 'stand'),
     job('bucket', 'brush'),
   ],
-  ToolNumber: 3,
+  ToolNumber: 3,  // the towel
   StatusSlider: parts.washBar,
   homeButton: '/Canvas/Home',
   ScreenEffect: 'ScreenEffect',
@@ -102,7 +103,7 @@ local repair = {
     job('silencer', 'clearing/plucker'),
     job('silencer', 'TyreBrush22'),
     job('silencer', 'brush'),
-    null,
+    unused,
     job('bucket', 'TyreBrush22'),
     job('bucket', 'teeth'),
     job('bucket', 'teeth/second/tooth'),
@@ -122,6 +123,8 @@ local repair = {
 };
 
 local overAll = { order: 600 };
+local toTheWash = ui.actionButton('done', 'sponge', 'WashingManager.startCleaning', colour='green') + kit.hidden;
+local backdrop = backdrops.garage(ground=vehicles.floor, from=0, to=0, front=1.2, behind=1.4);
 
 {
   cars: cars,
@@ -148,7 +151,7 @@ local overAll = { order: 600 };
         ui.progressBar('StatusSlider') + kit.hidden,
         ui.progressBar('RepairSlider') + kit.hidden,
         wash.rollerButton,
-        kit.group('bay', [ui.actionButton('done', 'sponge', 'WashingManager.startCleaning', colour='green') + kit.hidden] + room.bayControls),
+        kit.group('bay', [toTheWash] + room.bayControls),
       ] + room.controls),
     ],
   } + parts.cues(wash.cues),
@@ -159,7 +162,7 @@ local overAll = { order: 600 };
     hints.tap('/Garage/Canvas/bay/done'),
   ],
 
-  scene(room, cues, controls=[], more=[]): kit.scene(backdrop=backdrops.garage(ground=vehicles.floor, from=0, to=0, front=1.2, behind=1.1), objects=[
+  scene(room, cues, controls=[], more=[], cameraWith={}): kit.scene(backdrop=backdrop, cameraWith=cameraWith, objects=[
     audio.music('garage'),
     audio.SoundManager,
     room,

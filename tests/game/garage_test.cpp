@@ -88,7 +88,8 @@ TEST(Garage, TheScannerRestsAfterAFindAndAnUnfoundCircleOpensNothing) {
     game.release();
 
     game.wait(2.5f);
-    game.tap(*circles[2]);
+    EXPECT_FALSE(circles[2]->isShown());
+    washing().ThirdIssue(circles[2]);
     game.wait(3.5f);
     EXPECT_FALSE(washing().steeringWorking->isShown());
     game.tap(*circles[1]);

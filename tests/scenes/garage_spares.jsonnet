@@ -5,7 +5,8 @@ local parts = import 'kit/garage/parts.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
-local button(i) = ui.button('' + i, 'drop', 'WashingManager.ShowTool', [130 * i - 400, -280]) + kit.pulsesLater + parts.swellsLater();
+local button(i) =
+  ui.button('' + i, 'drop', 'WashingManager.ShowTool', [130 * i - 400, -280]) + kit.pulsesLater + parts.swellsLater();
 local spot(i) = kit.picture('spot' + i, parts.grime('water'), [i, 9]) + kit.box([0.5, 0.5]);
 local freeTool(name, at, type) = kit.picture(name, 'garage/wash_tools/sponge', at) + kit.draggable([1, 1], drag=type) + {
   children: [effects.foam('suds') + effects.waits + kit.hidden],

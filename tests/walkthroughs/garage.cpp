@@ -270,6 +270,8 @@ void mend(Player& player, const std::string& job) {
 }
 
 void scan(Player& player, int first, int second) {
+    player.wait(1);
+    player.shot("something sputters");
     player.press("Scanner");
     player.moveTo({player.pointOf("Scanner").x, 60});
     for (const int number : {first, second}) {

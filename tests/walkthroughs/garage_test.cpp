@@ -131,7 +131,7 @@ TEST(Walkthrough, garage_race) {
     player.tap("decoration/race");
     player.wait(2);
     player.shot("at the start");
-    EXPECT_TRUE(player.isShown("seat/fox"));
+    EXPECT_TRUE(player.isShown("dumpTruck/rig/drivers/fox"));
     EXPECT_TRUE(player.canPress("/Canvas/Home"));
     player.press("pedals/Forward");
     player.wait(1.6f);
@@ -179,6 +179,8 @@ TEST(Walkthrough, garage_paint_shop) {
     player.shot("petrol");
     player.waitUntil(shown("LevelUp"));
     player.release();
+    player.wait(2);
+    player.shot("level up");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 struct Station {
     std::string scene;
-    Keys keys;  // on arrival
+    Keys keys;  // on arrival; those not named are as they were
 };
 
 // One of the page's activity buttons.
@@ -122,10 +122,13 @@ void playStation(Player& player) {
 
 void enter(Player& player, const Story& story, int activity) {
     player.start("main");
+    player.wait(1);
+    player.shot("title");
     player.tap("Play");
     player.waitForScene("selection");
     player.tap("pages/" + story.page);
     player.wait(2.1f);
+    player.shot("hub");
     const Place tile = story.page + "Row/" + std::to_string(activity);
     if (!player.canPress(tile)) player.drag(story.page + "Row/2", {20, 370}, 0.4f);
     player.tap(tile);
@@ -135,9 +138,12 @@ void enter(Player& player, const Story& story, int activity) {
 void playWhole(const Story& story) {
     Player player(story.page + "_chain");
     enter(player, story, 0);
+    Keys all{{"Turn", 0},           {"Turn2", 0},       {"Turn3", 0},
+             {"activityNumber", 0}, {"TruckNumber", 0}, {"PetrolNumber", 0}};
     for (const Station& station : story.stations) {
         SCOPED_TRACE(testing::Message() << "station " << &station - story.stations.data() + 1);
-        ASSERT_NO_FATAL_FAILURE(expectAt(player, station));
+        for (const auto& [key, value] : station.keys) all[key] = value;
+        ASSERT_NO_FATAL_FAILURE(expectAt(player, {station.scene, all}));
         &station == &story.stations.back() ? haulToMarket(player) : playStation(player);
     }
     EXPECT_TRUE(player.isShown("LevelUp"));

@@ -21,7 +21,7 @@ local room(paint, wall, dado, ceiling, floor, furniture) =
     paint.piece('window', -1.7, 2.25),
     paint.piece('window', 1.7, 2.25, -1),
     paint.piece('clock', 0, 3.75, 0.85),
-    paint.piece('pegboard', 4.85, 2.15, 0.9),
+    paint.piece('blueprint', 5.4, 2.2),
     paint.piece('tyres', 4.3, -0.14, 0.9),
     paint.piece('chest', 5.5, -0.14, 0.95),
     paint.piece('paint_shelf', 7.9, 2.3),

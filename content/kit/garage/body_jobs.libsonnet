@@ -35,13 +35,19 @@ local pump = kit.group('pump', [
 local pumpHint(prefix='') = hints.hold(prefix + 'pump/button/AirFillWorking');
 
 local air = {
-  steps: [flatTyre, pump, kit.mark('2'), kit.mark('3'), tyreGleam],
+  steps: [flatTyre, pump] + parts.fillers(2) + [tyreGleam],
   hints: [pumpHint()],
   mended: fullTyre,
 };
 
 local tyre =
   local hole = [0.35, 0.15];
+  // Suds show where the air gets out.
+  local sudsPlaces = [[-2.9, -0.2], [-1.7, 0.6], [-0.3, 0.4], [0.9, -0.7], [0.7, -2], [-3, -1.8]];
+  local suds(i, at) = kit.picture('suds' + i, parts.grime('foam' + i % 2), at) + parts.grows(parts.washBar, { scale: 0 });
+  // The patch rises with the tyre.
+  local stuck = { scale: 0.8, angle: -60 };
+  local patched = kit.picture('patched', parts.tool('patch'), [hole[0] - 0.1, hole[1] + 0.7]);
   {
     icon: kit.group('tyre', fullTyre[1:]) { scale: 0.165, at: [0.18, 0.07] },
     steps: [
@@ -49,17 +55,13 @@ local tyre =
       parts.clearing(tyreSheet.part.nail.sprite, [[-2.7, 0.55], [0.35, 0.45], [-1.2, 0.95], [1.25, -1.7]]),
       parts.blower + parts.comesTo([5, -0.6]),
       parts.dust([[-3, -1.3], [0.8, -0.8]]),
-      parts.spray('ShampCollider112n') { at: parts.offStage, scale: 1.3 },
-      // Suds show where the air gets out.
-      kit.group('suds', each([[-2.9, -0.2], [-1.7, 0.6], [-0.3, 0.4], [0.9, -0.7], [0.7, -2], [-3, -1.8]], function(i, at)
-        kit.picture('suds' + i, parts.grime('foam' + i % 2), at) + parts.grows(parts.washBar, { scale: 0 }))) { order: 4, hidden: true },
+      parts.spray('ShampCollider112n') { at: parts.offStage, scale: 1.3 } + parts.haloed(2.1),
+      kit.group('suds', each(sudsPlaces, suds)) { order: 4, hidden: true },
       piece(tyreSheet, 'puncture', hole) { name: '0' } + kit.box([0.8, 0.8]),
       piece(tyreSheet, 'leak', hole) + kit.hidden + kit.pulses,
-      kit.picture('patchTool', parts.tool('patch'), [9, -2.17]) + parts.draggable([1.7, 1.3]),
-      kit.picture('patched', parts.tool('patch'), [hole[0] - 0.1, hole[1] + 0.7]) + kit.hidden + {
-        Gauge: { bar: parts.repairBar, from: { shift: [0.1, -0.7], scale: 0.8, angle: -55 }, to: { scale: 0.8, angle: -60 } },
-      },
-      kit.group('stand', [pump, kit.mark('1'), tyreGleam], [9, 0]),
+      kit.picture('patchTool', parts.tool('patch'), [9, -2.17]) + parts.draggable([1.7, 1.3]) + parts.haloed(2.5),
+      patched { hidden: true, Gauge: { bar: parts.repairBar, from: stuck { shift: [0.1, -0.7] }, to: stuck } },
+      kit.group('stand', [pump] + parts.fillers(1) + [tyreGleam], [9, 0]),
     ],
     cues: [
       parts.whenGone('clearing/bin', parts.bring('TyreBrush22')),
@@ -73,16 +75,19 @@ local tyre =
       hints.rub('patchTool', '0'),
       pumpHint('stand/'),
     ],
-    mended: fullTyre + [kit.picture('patched', parts.tool('patch'), [hole[0] - 0.1, hole[1] + 0.7]) { scale: 0.8, angle: -60 }],
+    mended: fullTyre + [patched + stuck],
   };
 
 local dents =
   local sheet = import 'art/garage/door.json';
-  local hammering = kit.picture('bang', parts.tool('bang'), [-0.5, 0.1]) { order: -1, hidden: true, AudioSource: { clip: 'clank' } }
-                    + kit.plays(0.5, loop=true, events=[{ time: 0.25, actions: audio.play('.') }], tracks=[
-                      kit.track('angle', [[0, 0], [0.15, -30], [0.25, 35], [0.5, 0]], on='../mallet'),
-                      kit.track('scale', [[0, 0], [0.22, 0], [0.3, 1], [0.5, 0]]),
-                    ]);
+  local hammering = kit.picture('bang', parts.tool('bang'), [-0.5, 0.1]) {
+    order: -1,
+    hidden: true,
+    AudioSource: { clip: 'clank' },
+  } + kit.plays(0.5, loop=true, events=[{ time: 0.25, actions: audio.play('.') }], tracks=[
+    kit.track('angle', [[0, 0], [0.15, -30], [0.25, 35], [0.5, 0]], on='../mallet'),
+    kit.track('scale', [[0, 0], [0.22, 0], [0.3, 1], [0.5, 0]]),
+  ]);
   // The harvester's door is red, and the pickup's blue.
   local inItsColour(name, sprite) = kit.group(name, [
     kit.picture('red', sprite + '_red'),
@@ -90,7 +95,7 @@ local dents =
   ]) + parts.cues([parts.whenShown('/Garage/Bay/pickup', [{ hide: 'red' }, { show: 'blue' }])]);
   local door = inItsColour('door', 'garage/door/door');
   {
-    icon: kit.group('dents', [door, piece(sheet, 'dent', [-0.2, -1.2]) { scale: 2 }]) { scale: 0.135, at: [0.03, 0.03] },
+    icon: kit.group('dents', [door, piece(sheet, 'dent', [-0.2, -1.2]) { scale: 2 }], [0.03, 0.03]) { scale: 0.135 },
     steps: [
       door,
       piece(sheet, 'scuffs') + parts.rubsOff,
@@ -102,7 +107,7 @@ local dents =
       parts.blower,
       parts.dust([[-1.7, 1.45], [0.2, 1.35]]),
       kit.group('dentMachine', [hammering, kit.picture('mallet', parts.tool('mallet'))], parts.offStage)
-      + parts.draggable([1.5, 1.7]) + parts.swellsLater() + parts.comesTo([4.47, -2]),
+      + parts.draggable([1.5, 1.7]) + parts.swellsLater() + parts.comesTo([4.47, -2]) + parts.haloed(),
       parts.brush(null, 'BrushCollider5', [9, -2.13]) { children+: [inItsColour('paint', parts.tool('brush'))] },
     ],
     cues: [
@@ -138,9 +143,10 @@ local bucket =
   local gaps = [[-1.56, -2.06], [0.56, -2.06]];
   local hinge = [-0.5, 1.76];
   local tooth(at) = parts.loosePart('tooth', sheet.part.tooth.sprite, 'trainShadow', at, [1.2, 1.4]);
+  local gap(at) = parts.slot('tooth', sheet.part.tooth { at: at }, 'itemPic', [0.7, 1], '#3b2a4a50');
   local whole = [piece(sheet, 'bucket')] + [piece(sheet, 'tooth', at) for at in gaps];
   {
-    icon: kit.group('bucket', [piece(sheet, 'tooth', [x, 0]) for x in [-0.75, 0, 0.75]]) { scale: 0.38, at: [0, 0.08] },
+    icon: kit.group('bucket', [piece(sheet, 'tooth', [x, 0]) for x in [-0.75, 0, 0.75]], [0, 0.08]) { scale: 0.38 },
     steps: [
       piece(sheet, 'bucket'),
       piece(sheet, 'rust') + parts.rubsOff,
@@ -148,14 +154,19 @@ local bucket =
       parts.blower { at: parts.onBench },
       parts.dust(gaps),
       kit.group('teeth', [
-        kit.group('gaps', [parts.slot('tooth', sheet.part.tooth { at: at }, 'itemPic', [0.7, 1], '#3b2a4a50') for at in gaps]),
+        kit.group('gaps', std.map(gap, gaps)),
         kit.group('first', [tooth(parts.onBench)]),
         kit.group('second', [tooth([14, 0])], [-3.48, -0.8]),
       ]) + kit.hidden,
       kit.picture('nut', parts.tool('nut'), hinge) { children: [parts.wrench { at: [14, 0] }] },
       parts.brush(parts.tool('brush_yellow'), 'BrushCollider8', [9, -2]),
     ],
-    hints: [parts.blowingHint, hints.drag(['teeth/first/*', 'teeth/second/*'], 'teeth/gaps/*'), hints.hold('nut/wrench'), brushingHint],
+    hints: [
+      parts.blowingHint,
+      hints.drag(['teeth/first/*', 'teeth/second/*'], 'teeth/gaps/*'),
+      hints.hold('nut/wrench'),
+      brushingHint,
+    ],
     mended: whole + [kit.picture('nut', parts.tool('nut'), hinge)],
   };
 

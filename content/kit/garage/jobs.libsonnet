@@ -15,16 +15,14 @@ local all = (import 'machine_jobs.libsonnet') + (import 'body_jobs.libsonnet');
 local names = std.objectFields(all);
 local root(name) = '/Garage/jobs/%s/job' % name;
 
-// Whose part this is.
-local portrait(vehicle) =
-  local scale = 0.34;
-  vehicle.place(vehicle.key, [-scale * (vehicle.bounds.left + vehicle.bounds.right) / 2, -0.58], still=true) { scale: scale, hidden: true };
+// The vehicle whose part this is looks on through the window.
+local onlookers = [vehicles.small(vehicle, 0.39) + kit.hidden for vehicle in vehicles.all];
 
 local bench = kit.group('Bench', [
   parts.piece(benchSheet, 'wall'),
-  parts.piece(benchSheet, 'frame') { children: std.map(portrait, vehicles.all) },
-]) { order: -60, hidden: true } + parts.cues([
-  parts.whenShown(vehicles.path(vehicle), { show: 'frame/' + vehicle.key })
+  kit.group('window', onlookers, benchSheet.part.window.at),
+]) { order: parts.wallOrder, hidden: true } + parts.cues([
+  parts.whenShown(vehicles.path(vehicle), { show: 'window/' + vehicle.key })
   for vehicle in vehicles.all
 ]);
 
@@ -36,7 +34,7 @@ local place(name) = kit.group(name, [
   kit.group('job', all[name].steps) + kit.hidden + parts.cues(std.get(all[name], 'cues', [])),
   kit.group('mended', all[name].mended + [
     effects.twinkles('gleam', [-0.5, -0.4], [5.5, 4]) + effects.tuned({ rate: 16 }),
-    kit.picture('star', 'ui/prize/star', parts.onBench) + kit.popsIn(0.95),
+    kit.picture('star', 'ui/prize/star', parts.onBench) + kit.popsIn(1.15),
   ]) + kit.hidden,
 ]) + parts.cues([
   parts.whenShown('job', [{ show: 'Bench' }, { hide: bay }]),
@@ -44,11 +42,16 @@ local place(name) = kit.group(name, [
   parts.whenGone('job', [{ hide: ['mended', 'Bench'] }, { show: bay }, 'WashingManager.reopenIssueCircles'], delay=2),
 ]);
 
-local from(name, paths) = [if std.startsWith(path, '/') then path else root(name) + '/' + path for path in paths];
+local from(name, paths) =
+  [if std.startsWith(path, '/') then path else root(name) + '/' + path for path in paths];
 
 {
   all: all,
   root: root,
   object: kit.group('jobs', [bench] + std.map(place, names)) { order: 180 },
-  hints: [cue { targets: from(name, cue.targets), to: from(name, cue.to) } for name in names for cue in all[name].hints],
+  hints: [
+    cue { targets: from(name, cue.targets), to: from(name, cue.to) }
+    for name in names
+    for cue in all[name].hints
+  ],
 }

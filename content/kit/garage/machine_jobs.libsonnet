@@ -6,9 +6,13 @@ local parts = import 'parts.libsonnet';
 
 local piece = parts.piece, each = parts.each;
 local colours = ['red', 'yellow', 'blue'];
-local zigzag = [[4.4, 0.55], [5.4, -0.8], [4.4, -2.1]];
+local zigzag = [[4.5, 0.55], [5.5, -0.8], [4.5, -2.1]];
 local corners(x, y) = [[-x, y], [x, y], [x, -y], [-x, -y]];
 local behind = { order: -5 };
+local screwedDown(sheet, id, nutPlaces) = piece(sheet, id) { children: [parts.screwed('nuts', 'nut', nutPlaces)] };
+// Three parts beside the job, for the slots of their names.
+local toFit(name, sheet, ids, size, scale) =
+  kit.group(name, each(ids, function(i, id) parts.loosePart(id, sheet.part[id].sprite, 'food', zigzag[i], size, scale)));
 
 local wires =
   local sheet = import 'art/garage/wires.json';
@@ -32,12 +36,15 @@ local wires =
       piece(sheet, 'box'),
       kit.group('wires', std.map(wire, colours)),
       piece(sheet, 'lit') + kit.hidden + kit.popsIn(),
-      piece(sheet, 'lid', [12, -0.8]) { order: 5, children: [kit.group('nuts', std.map(ticked, parts.nuts(nutPlaces)))] },
+      piece(sheet, 'lid', [12, -0.8]) {
+        order: 5,
+        children: [kit.group('nuts', std.map(ticked, parts.nuts(nutPlaces)))],
+      },
     ],
     cues: [parts.whenGone(['wires/%s/sparks' % colour for colour in colours], { show: 'lit' })],
     hints: [hints.drag('wires/%s/#0' % colour, 'wires/%s/socket' % colour) + hints.stretches for colour in colours]
            + [hints.hold('lid/nuts/nut0/wrench')],
-    mended: [piece(sheet, 'box'), piece(sheet, 'lit'), piece(sheet, 'lid') { children: [parts.screwed('nuts', 'nut', nutPlaces)] }],
+    mended: [piece(sheet, 'box'), piece(sheet, 'lit'), screwedDown(sheet, 'lid', nutPlaces)],
   };
 
 local oil =
@@ -64,7 +71,8 @@ local oil =
 
 local battery =
   local sheet = import 'art/garage/battery.json';
-  local cell(colour) = parts.loosePart(colour, sheet.part['cell_' + colour].sprite, 'soapBubble', parts.offStage, [1.6, 2.4], 0.75);
+  local cell(colour) =
+    parts.loosePart(colour, sheet.part['cell_' + colour].sprite, 'soapBubble', parts.offStage, [1.6, 2.4], 0.75);
   {
     icon: piece(sheet, 'case', [0.06, 0.04]) { scale: 0.125 },
     steps: [
@@ -77,7 +85,8 @@ local battery =
     ],
     cues: [
       // The pickup's pliers and blower belong to its tyre job.
-      parts.whenShown('/Garage/Bay/pickup', [{ hide: ['clearing', 'TyreDust (1)'] }, { show: 'bays' }] + parts.bring('cells/red')),
+      parts.whenShown('/Garage/Bay/pickup', [{ hide: ['clearing', 'TyreDust (1)'] }, { show: 'bays' }]),
+      parts.whenShown('/Garage/Bay/pickup', parts.bring('cells/red')),
       parts.whenGone('TyreDust (1)/*', { show: 'bays' }),
       parts.whenShown('bays', parts.bring('cells/blue')),
       // The controller leaves the excavator's battery open.
@@ -90,12 +99,17 @@ local battery =
 local steering =
   local sheet = import 'art/garage/steering.json';
   local hub = sheet.part.wheel.at;
-  local round(radius, degrees) = [radius * std.cos(degrees * std.acos(-1) / 180), radius * std.sin(degrees * std.acos(-1) / 180)];
-  local nutPlaces = [round(1.3, degrees) for degrees in [90, 330, 210]];
+  // Clockwise from the top.
+  local ring(radius, count) = [
+    local angle = 2 * std.acos(-1) * i / count;
+    [radius * std.sin(angle), radius * std.cos(angle)]
+    for i in std.range(0, count - 1)
+  ];
+  local nutPlaces = ring(1.3, 3);
   local gears = ['gear_yellow', 'gear_blue', 'gear_pink'];
-  local maskPlaces = [[0, 0]] + [round(0.68, 45 * i) for i in std.range(0, 7)] + [round(1.33, 22.5 * i) for i in std.range(0, 15)];
+  local maskPlaces = [[0, 0]] + ring(0.68, 8) + ring(1.33, 16);
   {
-    icon: piece(sheet, 'wheel', [0, 0]) { scale: 0.15 },
+    icon: kit.group('steering', [piece(sheet, id, [0, 0]) for id in ['wheel', 'cover']]) { scale: 0.15 },
     steps: [
       kit.group('nuts', parts.nuts(nutPlaces) + [
         piece(sheet, 'cover', [0, 0]) {
@@ -110,7 +124,7 @@ local steering =
         piece(sheet, 'rust') + parts.rubsOff,
         parts.masks(maskPlaces, 1.05) { at: hub },
         kit.group('slots', [parts.slot(id, sheet.part[id], 'block', [0.5, 0.5], '#ffffff80') for id in gears]),
-        kit.group('gears', each(gears, function(i, id) parts.loosePart(id, sheet.part[id].sprite, 'food', zigzag[i], [1.4, 1.4], 0.85))),
+        toFit('gears', sheet, gears, [1.4, 1.4], 0.85),
       ]) + kit.hidden,
       kit.group('scrubbing', [parts.brush(parts.tool('wire_brush'), 'BrushCollider4', parts.onBench)], [9, 0]),
       piece(sheet, 'wheel') + behind,
@@ -121,7 +135,7 @@ local steering =
       hints.drag('inside/gears/*', 'inside/slots/*') + hints.byName,
       hints.rub('scrubbing/brush', 'inside/masks/*'),
     ],
-    mended: [piece(sheet, 'wheel'), piece(sheet, 'cover') { children: [parts.screwed('nuts', 'nut', nutPlaces)] }],
+    mended: [piece(sheet, 'wheel'), screwedDown(sheet, 'cover', nutPlaces)],
   };
 
 local engine =
@@ -129,6 +143,20 @@ local engine =
   local nutPlaces = corners(1.86, 1.08);
   local pistons = ['piston_yellow', 'piston_green', 'piston_blue'];
   local neck = [0, 1.95];
+  local pouring = effects.water('water', [-0.95, 0.42]) + effects.tuned({
+    direction: [215, 235],
+    speed: [1, 1.6],
+    life: [0.3, 0.4],
+    rate: 45,
+  });
+  // Off its grid, and of several sizes.
+  local soot(i, at) =
+    local size = 0.85 + 0.1 * (i % 4);
+    kit.picture('soot' + i, parts.grime('soot'), [at[0] + 0.16 * std.sin(i * 2.4), at[1] + 0.14 * std.cos(i * 1.7)]) {
+      tag: 'WaterBubble2',
+      scale: [[size, -size][i % 2], size],
+      CircleCollider: { radius: 0.25 },
+    };
   {
     icon: kit.group('engine', [piece(sheet, id) for id in ['block'] + pistons]) { scale: 0.125, at: [0, 0.04] },
     steps: [
@@ -137,27 +165,17 @@ local engine =
         children: parts.nuts(nutPlaces, parts.wrench + kit.hidden)
                   + [parts.screwed('holes', 'hole', nutPlaces), parts.screwed('tight', 'nut', nutPlaces) + kit.hidden],
       },
-      kit.group('tray', each(pistons, function(i, id) parts.loosePart(id, sheet.part[id].sprite, 'food', zigzag[i], [1.4, 2.1], 0.72)))
-      + kit.hidden,
+      toFit('tray', sheet, pistons, [1.4, 2.1], 0.72) + kit.hidden,
       piece(sheet, 'cap') { name: 'lidd', children: [hints.dropArea('hint', [0, 2.36]) + kit.hidden] }
       + parts.tappable([1.6, 1.1], [0, 2.36]) + kit.closed,
       kit.picture('waterTooll', parts.tool('jug'), parts.offStage) + parts.draggable([1.7, 1.5]) + {
-        children: [parts.whileWorking(effects.water('water', [-0.95, 0.42]) + effects.tuned({
-          direction: [215, 235],
-          speed: [1, 1.6],
-          life: [0.3, 0.4],
-          rate: 45,
-        }))],
-      },
+        children: [parts.whileWorking(pouring)],
+      } + parts.haloed(),
       kit.area('waterCol', [1.2, 0.9], [neck[0] + 0.6, neck[1] + 0.2]) + kit.hidden,
       piece(sheet, 'block') + behind,
       piece(sheet, 'level') + parts.grows(parts.washBar, { scale: [1, 0.12] }),
       kit.group('slots', [parts.slot(id, sheet.part[id], 'block', [0.6, 1.6]) for id in pistons]),
-      kit.group('soot', each(parts.grid([6, 6, 6, 6, 6], -2.7, -2.4, 2.7, 1.4), function(i, at)
-        kit.picture('soot' + i, parts.grime('soot'), [at[0] + 0.16 * std.sin(i * 2.4), at[1] + 0.14 * std.cos(i * 1.7)]) + {
-          scale: [(if i % 2 == 0 then 1 else -1) * (0.85 + 0.1 * (i % 4)), 0.85 + 0.1 * (i % 4)],
-          CircleCollider: { radius: 0.25 },
-        } + kit.tagged('WaterBubble2'))) { order: 8 },
+      kit.group('soot', each(parts.grid([6, 6, 6, 6, 6], -2.7, -2.4, 2.7, 1.4), soot)) { order: 8 },
       parts.brush('garage/wash_tools/tyre_brush', 'BrushCollider5', parts.onBench) { scale: 1.25 },
     ],
     cues: [parts.whenShown('waterCol', { show: 'cover/tight' })],
@@ -168,42 +186,46 @@ local engine =
       hints.tap('lidd'),
       hints.rub('waterTooll', 'waterCol'),
     ],
-    mended: [piece(sheet, id) for id in ['block', 'level', 'cap']]
-            + [piece(sheet, 'cover') { children: [parts.screwed('nuts', 'nut', nutPlaces)] }],
+    mended: [piece(sheet, id) for id in ['block', 'level', 'cap']] + [screwedDown(sheet, 'cover', nutPlaces)],
   };
 
 local track =
   local sheet = import 'art/garage/track.json';
   local wheel = piece(sheet, 'sprocket');
+  local jacks = [kit.picture('jack', 'garage/service/jack', [x, -2.75]) { scale: 1.25 } for x in [-1.75, 1.15]];
+  local linkPlaces = [[x, y] for y in [-0.14, -2.38] for x in [-2.3, -0.97, 0.36, 1.7]];
+  local link(i, at) = piece(sheet, 'link', at) + parts.draggable([1.25, 1]) + {
+    name: 'link' + i,
+    tag: 'style',
+    angle: (if at[1] < -1 then 180 else 0) + [8, -6, 4, -9][i % 4],
+    HeartBeatAnimationEffect: { intensity: 1.05 },
+  };
+  local switch = piece(sheet, 'switch', parts.onBench) { name: 'switch22' } + parts.tappable([1.8, 2]) + {
+    children: parts.fillers(3) + [kit.picture('hint', parts.grime('ring')) + kit.pulses],
+  };
+  // It grows to its true size as it settles on the wheels.
+  local belt = piece(sheet, 'belt', [16, -1.34]) + kit.tagged('tracks') + parts.draggable([7.6, 4.4]) + {
+    scale: 0.3,
+    order: 4,
+    ScaleHelper2: { enabled: false, FinalScale: 1, time: 1, easeType: 'smooth' },
+    children: [kit.area('middle', [1, 1]) {
+      Contact: { rules: [{ tag: 'color', actions: [parts.enable('ScaleHelper2', '..'), { show: 'fitting/pin' }] }] },
+    }],
+  } + parts.haloed(10.5);
+  local pin = parts.loosePart('pin', sheet.part.pin.sprite, 'food', [13, -1.17], [1.3, 1.3]);
   {
-    icon: kit.group('track', [piece(sheet, id) for id in ['frame', 'sprocket', 'belt']]) { scale: 0.125, at: [0.04, 0.06] },
+    icon: kit.group('track', [piece(sheet, id) for id in ['frame', 'sprocket', 'belt']], [0.04, 0.06]) { scale: 0.125 },
     steps: [
-      kit.group('machine', [piece(sheet, 'frame'), wheel]),
-      kit.group('links', each([[x, y] for y in [-0.14, -2.38] for x in [-2.3, -0.97, 0.36, 1.7]], function(i, at)
-        parts.loosePart('link' + i, sheet.part.link.sprite, 'style', at, [1.25, 1]) {
-          angle: (if at[1] < -1 then 180 else 0) + [8, -6, 4, -9][i % 4],
-          HeartBeatAnimationEffect+: { intensity: 1.05 },
-        })),
+      kit.group('machine', jacks + [piece(sheet, 'frame'), wheel]),
+      kit.group('links', each(linkPlaces, link)),
       kit.group('fitting', [
-        piece(sheet, 'switch', parts.onBench) { name: 'switch22' } + parts.tappable([1.8, 2]) + {
-          children: [kit.mark('' + i) for i in [0, 1, 2]] + [kit.picture('hint', parts.grime('ring')) + kit.pulses],
-        },
+        switch,
         parts.slot('belt', sheet.part.belt, 'color', [5, 2], '#ffffff60') + kit.hidden,
-        kit.group('beltRest', [
-          piece(sheet, 'belt', [16, -1.34]) + kit.tagged('tracks') + parts.draggable([7.6, 4.4]) + {
-            scale: 0.28,
-            order: 4,
-            ScaleHelper2: { enabled: false, FinalScale: 1, time: 1, easeType: 'smooth' },
-            // It grows to its true size as it settles on the wheels.
-            children: [kit.area('middle', [1, 1]) {
-              Contact: { rules: [{ tag: 'color', actions: [parts.enable('ScaleHelper2', '..'), { show: 'fitting/pin' }] }] },
-            }],
-          },
-        ], [-6.1, 0.5]),
+        kit.group('beltRest', [belt], [-6.1, 0.5]),
         parts.slot('pin', sheet.part.pin { at: wheel.at }, 'money', [0.8, 0.8], '#3b2a4a90') + kit.hidden + {
           children: [effects.stars('stars') + effects.onShow + kit.hidden],
         },
-        kit.group('pinRest', [parts.loosePart('pin', sheet.part.pin.sprite, 'food', [13, -1.17], [1.3, 1.3])], [-3.3, 0.35]),
+        kit.group('pinRest', [pin], [-3.3, 0.35]),
       ]) + kit.hidden,
       parts.bin,
     ],
@@ -218,7 +240,11 @@ local track =
       hints.drag('fitting/beltRest/belt', 'fitting/belt'),
       hints.drag('fitting/pinRest/pin', 'fitting/pin'),
     ],
-    mended: [piece(sheet, 'frame'), wheel { Rotate: { speed: -2 }, children: [piece(sheet, 'pin', [0, 0])] }, piece(sheet, 'belt')],
+    mended: [
+      piece(sheet, 'frame'),
+      wheel { Rotate: { speed: -2 }, children: [piece(sheet, 'pin', [0, 0])] },
+      piece(sheet, 'belt'),
+    ],
   };
 
 { wires: wires, oil: oil, battery: battery, steering: steering, engine: engine, track: track }

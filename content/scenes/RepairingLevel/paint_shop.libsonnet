@@ -9,31 +9,36 @@ local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
+local paints = import 'art/garage/paint.json';
+
 local colours = ['blue', 'yellow', 'green'];
-local carScale = 1.75, floor = vehicles.floor;
+local carScale = 2, carX = 0.45, floor = vehicles.floor;
+local carSheet = fleet.byName.car.sheet;
 local rear = fleet.byName.car.wheels[0];
-local hub = [carScale * rear.at[0], floor + carScale * rear.at[1]];
+local onCar(at) = [carX + carScale * at[0], floor + carScale * at[1]];
+local hub = onCar(rear.at);
 
 local path(name) = '/PaintShop/' + name;
 local shop(handler) = { call: 'RepairManager.' + handler, on: '/PaintShop' };
 local service(id) = 'garage/service/' + id;
-local panel(colour, id) = fleet.byName[colour + 'Car'].sheet.part[id];
-local wetPaint(name, sprite) = kit.picture(name, sprite) { SpriteRenderer+: { mask: 'outside', maskedBy: path('yard/car/masks') } };
-local roof(colour) =
-  local new = panel(colour, 'cab'), old = fleet.byName.car.sheet.part.cab;
-  wetPaint(colour, new.sprite) { at: [new.at[axis] - old.at[axis] for axis in [0, 1]], hidden: true };
+local paint(id, colour) = paints.part[id + '_' + colour].sprite;
+// Hangs on that part of the car, and shows wherever the brush has been.
+local coat(name, id, colour) = kit.picture(name, paint(id, colour), [-along for along in carSheet.part[id].at]) {
+  SpriteRenderer+: { mask: 'outside', maskedBy: path('yard/car/masks') },
+};
 local spins = kit.tagged('Tyre') + { Rotate: { enabled: false, speed: -4 } };
-local scuff(i, at) = kit.group('scuff' + i, [kit.mark('0'), kit.mark('1'), kit.picture('mud', parts.grime('mud' + i)) { scale: 0.5 }], at);
+local scuff(i, at) =
+  kit.group('scuff' + i, parts.fillers(2) + [kit.picture('mud', parts.grime('mud' + i)) { scale: 0.5 }], at);
 
-local car = fleet.car('car', [0, floor], mover=false, without=['luggage'], children=[
+local car = fleet.car('car', [carX, floor], mover=false, without=['luggage'], children=[
   parts.masks(parts.grid([4, 5, 5], -1.55, 0.25, 1.75, 2.25), 1.18) {
     children: [mask { CircleCollider+: { enabled: false } } for mask in super.children],
   },
 ], parts={
-  cab: { children: [kit.group('roofs', std.map(roof, colours))] },
+  cab: { children: [kit.group('roofs', [coat(colour, 'cab', colour) + kit.hidden for colour in colours])] },
   body: { children: [
     kit.group('scuffs', std.mapWithIndex(scuff, [[-1.2, 0.15], [-0.4, 0.05], [1.2, 0.2]])),
-    wetPaint('paint', 'fleet/car/body'),
+    coat('paint', 'body', colours[0]) + kit.hidden,
   ] },
   wheel_front: spins,
   wheel_rear: spins { children: [
@@ -65,7 +70,8 @@ local brush = kit.group('brush', [parts.workingEnd('BrushCollider6', [1.2, 1.2],
   for colour in colours
 ], [-5, 0]) + kit.draggable([1.8, 1.8]) + kit.closed + { Drag+: { isStop: true } };
 
-local spare = kit.picture('spare', rear.sprite, [-4.6, floor + 0.62]) + kit.draggable([0.9, 0.9]) + kit.closed + kit.hidden + kit.pulses + {
+local spare = kit.picture('spare', rear.sprite, [-4.6, hub[1]]) + kit.draggable([0.9, 0.9]) + kit.closed + kit.pulses + {
+  hidden: true,
   scale: carScale,
   Contact: { rules: [{ name: 'hub', actions: [
     { hide: ['.', 'jack'] },
@@ -75,6 +81,8 @@ local spare = kit.picture('spare', rear.sprite, [-4.6, floor + 0.62]) + kit.drag
   ] }] },
 };
 
+// Its hose reaches this far to the filler cap of a car of this scale.
+local hoseReach = 3.14, cartFits = 1.75;
 local cart = kit.group('cart', [
   kit.picture('hose', service('hose'), [0.78, 1.9]) {
     order: 60,
@@ -83,17 +91,21 @@ local cart = kit.group('cart', [
     } },
   },
   kit.picture('pump', service('cart')) { order: 61 },
-  kit.picture('needle', service('needle'), [0, 2.46]) { order: 62, angle: 80, RotateHelper: { enabled: false, FinalScale: [0, 0, -80], time: 8.1 } },
+  kit.picture('needle', service('needle'), [0, 2.46]) {
+    order: 62,
+    angle: 80,
+    RotateHelper: { enabled: false, FinalScale: [0, 0, -80], time: 8.1 },
+  },
 ], [-6, 0]) + { MoveHelperGen: { enabled: false, time: 1.2 } };
 
 local only(colour, under) = [{ hide: [under + each for each in colours] }, { show: under + colour }];
 local colourButton(i, colour) = ui.actionButton(
   '' + i,
-  ui.image('picture', parts.tool('brush_' + colour), scale=0.5),
-  [shop('SelectColor')] + only(colour, inCar('cab', '/roofs/')) + only(colour, path('rest/brush/')),
-  [545, 250 - 160 * i],
+  paint('tin', colour),
+  [shop('SelectColor'), { show: inCar('body', '/paint') }]
+  + only(colour, inCar('cab', '/roofs/')) + only(colour, path('rest/brush/')),
+  [45 + 185 * (i - 1), 255],
   colour=colour,
-  size=140,
 );
 
 // The controller slides these by world units. Each button shows when its turn has come.
@@ -106,15 +118,27 @@ local step(name, y, picture, click) = kit.group(name, [
 ], [3, y]);
 local stepButton(name) = path('Canvas/steps/%s/slot/button' % name);
 
+local steps = [
+  step('jack', 2.55, ui.image('picture', service('jack'), [12, -36], 0.75), [
+    { show: [path('jack'), stepButton('wrench')] },
+    carDoes('lift'),
+  ]),
+  step('wrench', 0.8, ui.image('picture', 'ui/pictures/wrench'), [
+    carDoes('shed'),
+    audio.play('/SoundManager/wrenchSound'),
+  ]),
+  step('petrol', -0.95, ui.image('picture', 'ui/pictures/fuel'), [
+    parts.enable('MoveHelperGen', path('bay/cart')),
+    { hide: path('Canvas/steps') },
+  ]),
+];
+
 local controls = ui.canvas([
   kit.group('colours', std.mapWithIndex(colourButton, colours)),
-  ui.button('painted', 'tick', shop('StartTyreWorking'), [545, -250], 'green', 150) + kit.hidden,
-  kit.group('steps', [
-    step('jack', 2.3, ui.image('picture', service('jack'), [12, -36], 0.75), [{ show: [path('jack'), stepButton('wrench')] }, carDoes('lift')]),
-    step('wrench', 0.6, ui.image('picture', 'ui/pictures/wrench'), [carDoes('shed'), audio.play('/SoundManager/wrenchSound')]),
-    step('petrol', -1.1, ui.image('picture', 'ui/pictures/fuel'), [parts.enable('MoveHelperGen', path('bay/cart')), { hide: path('Canvas/steps') }]),
-  ], [545, 0]) { scale: 100 },
-  ui.actionButton('Petrol', 'fuel', press=shop('startPetrol'), release=shop('stopPetrol'), colour='red') + kit.hidden + kit.pulses,
+  ui.button('painted', 'tick', shop('StartTyreWorking'), ui.places.right, 'green', 150) + kit.hidden,
+  kit.group('steps', steps, [545, 0]) { scale: 100 },
+  ui.actionButton('Petrol', 'fuel', press=shop('startPetrol'), release=shop('stopPetrol'), colour='red')
+  + kit.hidden + kit.pulses,
   ui.progressBar('gauge', goal='fuel') + kit.hidden,
   ui.levelUp(shop('Home'), shop('Replay'), shop('NextLevel')),
 ]);
@@ -122,12 +146,13 @@ local controls = ui.canvas([
 {
   object: kit.group('PaintShop', [
     kit.group('yard', [car]),
-    kit.group('rest', [brush], [-4.9, -0.9]),
-    kit.picture('jack', service('jack'), [-0.15, floor - 0.05]) { order: -5, hidden: true, scale: 0.9 } + audio.onShow('clank'),
+    kit.group('rest', [brush], [-4.6, -0.9]),
+    kit.picture('jack', service('jack'), onCar([-0.08, -0.03])) { order: -5, hidden: true }
+    + audio.onShow('clank'),
     kit.area('hub', [1, 1], hub),
     spare,
-    kit.group('bay', [cart], [-4.96, floor]),
-    effects.bubbles('flowing', [-1.8, -0.9]) + kit.hidden + audio.onShow('fuel_pump', loop=true),
+    kit.group('bay', [cart], onCar([carSheet.part.fuel.at[0] - hoseReach / cartFits, 0])) { scale: carScale / cartFits },
+    effects.bubbles('flowing', onCar(carSheet.part.fuel.at)) + kit.hidden + audio.onShow('fuel_pump', loop=true),
     effects.stars('stars', hub),
     effects.stars('PartEffect'),
     effects.celebration('FullScreenParti'),
@@ -139,7 +164,7 @@ local controls = ui.canvas([
       StatusSlider: parts.repairBar,
       PartEffect: 'PartEffect',
       FullScreenParti: 'FullScreenParti',
-      Colors: [panel(colour, 'body').sprite for colour in colours],
+      Colors: [paint('body', colour) for colour in colours],
       funnyItems: [inCar('body', '/paint')],
       masks: 'yard/car/masks/*',
       DentParent: inCar('body', '/scuffs'),

@@ -14,23 +14,27 @@ local stickers = import 'stickers.libsonnet';
 local diagnosisTurn = 10;
 
 // The garage sets itself up by the keys when it is first shown.
-local tile(i, vehicle) =
-  local scale = 0.48, middle = (vehicle.bounds.left + vehicle.bounds.right) / 2;
-  ui.tile(
-    vehicle.key,
-    [ui.miniature(vehicle.place('vehicle', [-middle, 0], still=true), scale)],
-    click=[{ store: 'TruckNumber', value: i }, { store: 'Turn', value: diagnosisTurn }, { hide: 'picker' }, { show: '/Garage' }],
-    at=[380 * (i % 3 - 1), if i < 3 then 105 else -185],
-    colour=['red', 'orange', 'green', 'yellow', 'blue', 'purple'][i],
-    view='workshop',
-  );
+local tile(i, vehicle) = ui.tile(
+  vehicle.key,
+  [ui.miniature(vehicles.small(vehicle, 1), 0.5)],
+  click=[
+    { store: 'TruckNumber', value: i },
+    { store: 'Turn', value: diagnosisTurn },
+    { hide: 'picker' },
+    { show: '/Garage' },
+  ],
+  at=[380 * (i % 3 - 1), if i < 3 then 105 else -185],
+  colour=['red', 'orange', 'green', 'yellow', 'blue', 'purple'][i],
+  view='workshop',
+);
 
-local extra(name, picture, y, click) = ui.actionButton(name, picture, [{ hide: '.' }] + click, [-548, y], colour='blue', size=140);
-local rustyPanel(name, y) = extra(name, ui.miniature(jobs.all[name].icon, 0.85), y, [{ show: jobs.root(name) }]);
+local extra(name, picture, y, click) =
+  ui.actionButton(name, picture, [{ hide: '.' }] + click, [-548, y], colour='blue', size=150);
+local rustyPanel(name, y) = extra(name, ui.miniature(jobs.all[name].icon, 0.95), y, [{ show: jobs.root(name) }]);
 local extras = kit.group('extras', [
-  rustyPanel('steel', 90),
+  rustyPanel('steel', 100),
   rustyPanel('bed', -75),
-  extra('paint', 'paint', -240, [{ hide: ['/Garage/Bay', '/Garage/Canvas/bay'] }, { show: '/PaintShop' }]),
+  extra('paint', 'paint', -250, [{ hide: ['/Garage/Bay', '/Garage/Canvas/bay'] }, { show: '/PaintShop' }]),
 ]) + kit.hidden;
 
 local room = garage.room {
@@ -46,4 +50,5 @@ garage.scene(
   [hints.tap('/Canvas/picker/*')] + garage.hints + stickers.hints + race.hints + paintShop.hints,
   controls=[kit.group('picker', std.mapWithIndex(tile, vehicles.all))],
   more=[paintShop.object],
+  cameraWith=race.camera,
 )

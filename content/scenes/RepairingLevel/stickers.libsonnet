@@ -7,18 +7,21 @@ local ui = import 'kit/ui.libsonnet';
 
 local path(name) = '/Garage/Canvas/decoration/' + name;
 
-local sticker(i, id) = kit.group('' + i, [ui.image('sticker', 'garage/stickers/' + id, scale=0.9)], [0, 256 - 128 * i]) {
+local sticker(i, id) = kit.group('' + i, [ui.image('sticker', 'garage/stickers/' + id, scale=0.9)], [128 * (i - 2), 0]) {
   Image: { sprite: 'ui/panels/slot', size: [122, 122] },
 } + ui.pressable('WashingManager.changeStickers');
+local stickers = std.mapWithIndex(sticker, ['star', 'heart', 'flower', 'flame', 'bolt']);
 
 {
   controls: kit.group('decoration', [
-    ui.panel('stickers', std.mapWithIndex(sticker, ['star', 'heart', 'flower', 'flame', 'bolt']), [545, 4], 'rail', [156, 672]),
+    kit.group('stickers', stickers, ui.places.bar),
     kit.group('tick', [ui.image('mark', parts.tool('mended'), [42, -42], 0.6)]) + kit.hidden,
-    ui.button('reset', 'replay', 'WashingManager.ResetDeco', [-564, 120], 'orange') + kit.hidden,
-    ui.actionButton('wiggle', 'horn', 'WashingManager.punch', [-564, -20], colour='yellow', size=116) { AudioSource+: { clip: 'horn' } },
-    ui.actionButton('out', 'door', [{ hide: '.' }, 'WashingManager.GoOut'], [-564, -160], colour='purple', size=116),
-    ui.actionButton('race', 'flag', 'WashingManager.StartRaceWorking', [365, -258], colour='green') + kit.pulsesLater,
+    ui.button('reset', 'replay', 'WashingManager.ResetDeco', ui.places.topRight, 'orange', 104) + kit.hidden,
+    ui.actionButton('wiggle', 'horn', 'WashingManager.punch', ui.places.left, colour='yellow') {
+      AudioSource+: { clip: 'horn' },
+    },
+    ui.actionButton('out', 'door', [{ hide: '..' }, 'WashingManager.GoOut'], ui.places.above, colour='purple'),
+    ui.actionButton('race', 'flag', 'WashingManager.StartRaceWorking', colour='green') + kit.pulsesLater,
   ]) + kit.hidden,
 
   fields: {

@@ -62,6 +62,11 @@ void Draggable::onRelease() {
     if (!isStop) isDone = true;
 }
 
+Routine Draggable::soundWattt() {
+    co_await seconds(4);
+    isRollerSound = false;
+}
+
 void followFinger(Object& item) {
     item.setPosition({input().pointerInWorld(), item.position().z});
     if (auto* animation = item.find<Animation>()) animation->stop();

@@ -19,7 +19,10 @@ public:
     void onRelease() override;
 
 protected:
+    Routine soundWattt();  // the roller sound's rest
+
     Vec3 startPos{0};
+    bool isRollerSound = false;
 };
 
 // Puts the item under the finger, and stops the clips that would move it too.

@@ -11,9 +11,4 @@ void Drag::playRollerSound() {
     start(soundWattt());
 }
 
-Routine Drag::soundWattt() {
-    co_await seconds(4);
-    isRollerSound = false;
-}
-
 }  // namespace tt

@@ -15,11 +15,6 @@ public:
 
     // Starts the roller's sound, at most once in four seconds.
     void playRollerSound();
-
-private:
-    Routine soundWattt();  // the roller sound's rest
-
-    bool isRollerSound = false;
 };
 
 }  // namespace tt

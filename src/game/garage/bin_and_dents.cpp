@@ -78,6 +78,10 @@ void RepairManager::BinTouch3(Ref<Object>, Ref<Object> bin) {
     dropInBin(bin, kSparePliers, kTyrePliers, kDentMachine);
 }
 
+void RepairManager::BinTouch4(Ref<Object>, Ref<Object> bin) {
+    dropInBin(bin, kTyrePliers, kTyrePliers, kTyreBlower);
+}
+
 void RepairManager::BinTouch5(Ref<Object>, Ref<Object> bin) {
     dropInBin(bin, kSilencerPliers, kSilencerPliers, kSilencerBlower);
 }

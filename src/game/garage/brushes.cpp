@@ -11,6 +11,7 @@ using namespace garage;
 namespace {
 
 constexpr int kPanelMasks = 14, kSteeringMasks = 25, kDentMasks = 28, kEngineSpots = 30;
+constexpr int kDentMark = 2;  // a child of each of DentParent's
 
 void setMask(Ref<Object> spot, bool on) {
     spot->get<CircleCollider>().setEnabled(on);
@@ -115,7 +116,7 @@ void RepairManager::SelectColor() {
     maskCounter = 0;
     for (Ref<Object> item : funnyItems) item->get<SpriteRenderer>().sprite = Colors[pressedNumber()];
     for (Ref<Object> spot : masks) setMask(spot, true);
-    for (Ref<Object> dent : DentParent->children()) dent->child(2)->setLocalScale(Vec3(0.34f));
+    for (Ref<Object> dent : DentParent->children()) dent->child(kDentMark)->setLocalScale(Vec3(0.34f));
     ColorDoneButton->show();
 }
 

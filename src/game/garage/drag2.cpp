@@ -26,6 +26,7 @@ void Drag2::stopPulsing() {
 void Drag2::onPress() {
     Draggable::onPress();
     stopPulsing();
+    if (isStretchy()) tempPos = object().position();
     routePress();
 }
 
@@ -34,8 +35,8 @@ void Drag2::onDrag() {
     if (!isStop) stopPulsing();
     if (!isStretchy()) return;
 
-    const float reach = glm::distance(Vec2(startPos), input().pointerInWorld());
-    object().setLocalScale({reach / 2, object().localScale().y, 1});
+    counter = glm::distance(Vec2(tempPos), input().pointerInWorld());
+    object().setLocalScale({counter / 2, object().localScale().y, 1});
 }
 
 void Drag2::onRelease() {

@@ -26,6 +26,9 @@ private:
     void routeRelease();
     void stopPulsing();
     bool isStretchy() const { return object().tag() == "lips"; }
+
+    Vec3 tempPos{0};    // where the stretch is anchored
+    float counter = 0;  // and how far from there the finger is
 };
 
 }  // namespace tt

@@ -15,6 +15,11 @@ using R = RepairManager;
 
 constexpr int kSwitchHint = 3;       // a child of the switch
 constexpr int kTrackSwitchStep = 2;  // a child of the track job
+constexpr int kWireSparks = 1;       // the child after a wire
+
+constexpr int kOilCans = 3, kWires = 3, kCells = 2, kPistonsOrGears = 3, kTrackLinks = 8;
+constexpr float kPatchStep = 0.005f;  // of the bar
+constexpr float kSwitchStep = 0.01f, kSwitchDone = 0.7f;
 
 Ref<Object> repairTool(R::Tool tool) {
     return R::Instance->Tools[tool];
@@ -78,7 +83,7 @@ Routine WashingManager::EngineWait() {
 
 void WashingManager::shinerCollider3(Ref<Object> patch) {
     SoundManager::Instance->CleaningSound->playIfSilent();
-    const bool sealed = fillBar(StatusSlider, 0.005f);
+    const bool sealed = fillBar(StatusSlider, kPatchStep);
     for (const Tool fading : {kLeak, kPuncture}) {
         Tools[fading]->get<SpriteRenderer>().setAlpha(1 - StatusSlider->value());
         if (sealed) Tools[fading]->hide();
@@ -97,7 +102,7 @@ void WashingManager::shinerCollider3(Ref<Object> patch) {
 void WashingManager::OilTouch(Ref<Object> can, Ref<Object> filler) {
     lightSlot(can, filler);
     SoundManager::Instance->CompletionSound->play();
-    if (!countTo(3)) return;
+    if (!countTo(kOilCans)) return;
 
     PlayFull();
     start(OilWait());
@@ -116,9 +121,9 @@ void WashingManager::battryTouch(Ref<Object> wire) {
     tween::stop(wire);  // it may have been springing back
     wire->setLocalScale(Vec3(1));
     start(scalewait(wire));
-    wire->parent()->child(1)->hide();
+    wire->parent()->child(kWireSparks)->hide();
     PlayFull();
-    if (countTo(3)) start(waitt2());
+    if (countTo(kWires)) start(waitt2());
 }
 
 Routine WashingManager::scalewait(Ref<Object> wire) {
@@ -142,7 +147,7 @@ void WashingManager::fitPart(Ref<Object> part, Ref<Object> slot) {
 void WashingManager::battryTouch2(Ref<Object> cell, Ref<Object> slot) {
     slot->get<SpriteRenderer>().sprite = cell->get<SpriteRenderer>().sprite;
     fitPart(cell, slot);
-    if (countTo(2)) start(waitt4());
+    if (countTo(kCells)) start(waitt4());
 }
 
 Routine WashingManager::waitt4() {
@@ -156,7 +161,7 @@ Routine WashingManager::waitt4() {
 void WashingManager::battryTouch3(Ref<Object> part, Ref<Object> slot) {
     closeCollider(part);
     fitPart(part, slot);
-    if (!countTo(3)) return;
+    if (!countTo(kPistonsOrGears)) return;
 
     if (vehicle() != kHarvester) return slideInWorld(steeringWorking->child(kSteeringBrush), {0, 0});
     slideInWorld(EngineWorking->child(kPistonTray), {0, -50});
@@ -206,7 +211,7 @@ Routine WashingManager::waitt5(Ref<Object> link, Ref<Object> bin) {
     co_await seconds(0.5f);
     slideInWorld(link, bin->position() - Vec3(0, 0.5f, 0));
     link->destroy(0.6f);
-    if (!countTo(8)) co_return;
+    if (!countTo(kTrackLinks)) co_return;
 
     co_await seconds(1);
     PlayFull();
@@ -229,9 +234,9 @@ void WashingManager::stepSwitch() {
         if (std::exchange(val2, 0) > 0) Tools[kSprocket]->setLocalRotation(Vec3(0));
         return;
     }
-    val2 += 0.01f;
+    val2 += kSwitchStep;
     Tools[kSprocket]->rotate({0, 0, 1});
-    if (val2 < 0.7f) return;
+    if (val2 < kSwitchDone) return;
 
     isSwitch = false;
     FullScreenEffect->play();

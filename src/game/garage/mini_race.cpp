@@ -12,6 +12,8 @@ using namespace garage;
 
 namespace {
 
+constexpr Vec3 kStartLine{-1.71f, -0.82f, 0};
+constexpr float kRaceScale = 0.141f;
 constexpr float kLaneStep = 0.1f;  // units a frame
 constexpr float kNearestLane = -2.35f, kFarthestLane = 0.78f;
 constexpr float kCameraLead = 2;
@@ -26,11 +28,12 @@ void WashingManager::StartRaceWorking() {
     PlayFull();
     raceWorking->show();
     hideTools();
-    for (Ref<Object> away : {NextButton, ResetButton, homeButton, roller, ToolWorking, decoGrid})
+    for (Ref<Object> away : {NextButton, ResetButton, homeButton, roller, ToolWorking, decoGrid}) {
         away->hide();
+    }
 
-    CurrentCar->setLocalPosition({-1.71f, -0.82f, 0});
-    CurrentCar->setLocalScale(Vec3(0.141f));
+    CurrentCar->setLocalPosition(kStartLine);
+    CurrentCar->setLocalScale(Vec3(kRaceScale));
     conrollerButton->show();
     CurrentCar->get<CarController>().enable();
     openCollider(CurrentCar);
@@ -72,11 +75,12 @@ void WashingManager::Stope() {
 
 void WashingManager::stepRace() {
     if (isRace) {
-        raceSlider->setValue(100 / glm::distance(CurrentCar->position(), LastCol->position()) - 0.2f);
+        val = 1 / glm::distance(CurrentCar->position(), LastCol->position());
+        raceSlider->setValue(100 * val - 0.2f);
         if (isUp) CurrentCar->translate({0, kLaneStep, 0});
         if (isDown) CurrentCar->translate({0, -kLaneStep, 0});
-        const Vec3 place = CurrentCar->localPosition();
-        CurrentCar->setLocalPosition({place.x, glm::clamp(place.y, kNearestLane, kFarthestLane), 0});
+        PosY = glm::clamp(CurrentCar->localPosition().y, kNearestLane, kFarthestLane);
+        CurrentCar->setLocalPosition({CurrentCar->localPosition().x, PosY, 0});
     }
     if (isMove) {
         Object& camera = mainCamera().object();

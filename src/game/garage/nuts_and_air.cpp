@@ -13,6 +13,8 @@ using namespace garage;
 namespace {
 
 constexpr int kLidNuts = 4;
+constexpr float kWrenchStep = 0.004f, kPumpStep = 0.002f;  // of the bar
+constexpr int kCornCrushing = 13;                          // as "Turn"
 // The child that shows a full tyre: of the pickup's pump stand, and of the air job.
 constexpr int kPickupTyreFull = 2, kAirJobTyreFull = 4;
 
@@ -20,7 +22,7 @@ constexpr int kPickupTyreFull = 2, kAirJobTyreFull = 4;
 
 // True once the nut is done.
 bool RepairManager::turnNut() {
-    if (!fillBar(StatusSlider, 0.004f)) return false;
+    if (!fillBar(StatusSlider, kWrenchStep)) return false;
     StatusSlider->setValue(0);
     washing().PlayFull();
     return true;
@@ -104,7 +106,7 @@ void RepairManager::stopPump() {
 }
 
 void RepairManager::stepPump() {
-    if (!fillBar(StatusSlider, 0.002f)) return;
+    if (!fillBar(StatusSlider, kPumpStep)) return;
 
     SoundManager::Instance->ToolDoneSound->play();
     washing().PlayFull();
@@ -127,7 +129,7 @@ Routine RepairManager::airWait() {
     // After the pickup's tyre job the visit goes on, to its other job and the wash.
     if (!story::Turn.is(kAirVisit)) co_return;
 
-    story::Turn.set(13);
+    story::Turn.set(kCornCrushing);
     world().load("tractorWorking");
 }
 

@@ -59,7 +59,7 @@ public:
     bool isPumping = false;
 
     Ref<Object> CurrentCar, RearTyre, newTyre;
-    Objects Buttons;
+    Objects Buttons, MovingTyres;
     List<Sprite> brokenTyre;  // by vehicle
     Ref<ParticleSystem> FullScreenParti;
     Ref<Slider> slider2;  // the petrol gauge
@@ -78,6 +78,7 @@ public:
     void BinTouch();
     void BinTouch2(Ref<Object> pliers, Ref<Object> bin);  // harvester
     void BinTouch3(Ref<Object> pliers, Ref<Object> bin);  // pickup
+    void BinTouch4(Ref<Object> pliers, Ref<Object> bin);  // straight on to the tyre's blower; no row calls it
     void BinTouch5(Ref<Object> pliers, Ref<Object> bin);  // backhoe
     void DentTouch(Ref<Object> machine, Ref<Object> dent);
 

@@ -65,7 +65,8 @@ void ToolDrag1::onPress() {
 void ToolDrag1::onDrag() {
     if (!isDone) {
         const float x = glm::clamp(input().pointerInWorld().x, kRailLeft, kRailRight);
-        object().setPosition({x, kRailHeight, object().position().z});
+        TempPos = {x, kRailHeight, object().position().z};
+        object().setPosition(TempPos);
     }
     if (spongeParticles) spongeParticles->object().setPosition(object().position());
 }

@@ -32,6 +32,9 @@ public:
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
+
+private:
+    Vec3 TempPos{0};  // its place on the rail
 };
 
 // Marks the working end of a tool, and does nothing.

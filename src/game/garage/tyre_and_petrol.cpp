@@ -45,7 +45,8 @@ Routine RepairManager::CarWait() {
 }
 
 void RepairManager::TyreMovement(bool ismoving) {
-    for (Ref<Object> tyre : world().allTagged("Tyre")) {
+    MovingTyres = world().allTagged("Tyre");
+    for (Ref<Object> tyre : MovingTyres) {
         tyre->get<Rotate>().setEnabled(ismoving);
         if (!ismoving) tyre->setLocalRotation(Vec3(0));
     }

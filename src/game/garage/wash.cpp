@@ -18,6 +18,7 @@ constexpr Vec2 kOnShelf{0, 0};
 constexpr int kLeaves = 7;
 constexpr int kSpotsForgiven = 3;  // a child need not find the last few
 constexpr int kDustPatches = 2;
+constexpr float kSprayStep = 0.005f, kRollerStep = 0.001f, kRollerDone = 0.98f;  // of the bar
 
 void offerSwelling(Ref<Object> tool) {
     offerTool(tool);
@@ -64,7 +65,6 @@ void WashingManager::ShowTool() {
 }
 
 void WashingManager::LeaveCollider(Ref<Object>, Ref<Object> leaf) {
-    SoundManager::playIfSilent(&SoundManager::BlowerSound);
     closeCollider(leaf);
     tween::rotateBy(leaf, {0, 0, 1}, 0.5f);
     slide(leaf, {20, 0}, 2);
@@ -176,7 +176,7 @@ void WashingManager::TyreDustCollider(Ref<Object> brush, Ref<Object> dust) {
 bool WashingManager::spray(Ref<Object> tool) {
     tool->child(0)->show();
     playTrail(tool);
-    if (!fillBar(StatusSlider, 0.005f)) return false;
+    if (!fillBar(StatusSlider, kSprayStep)) return false;
 
     hideBar(StatusSlider);
     DummyCollider->hide();
@@ -223,11 +223,11 @@ void WashingManager::stopRoller() {
 }
 
 void WashingManager::stepRoller() {
-    fillBar(StatusSlider, 0.001f);
+    fillBar(StatusSlider, kRollerStep);
     for (Ref<Object> foam : spongeParent->children()) {
         foam->get<SpriteRenderer>().setAlpha(1 - StatusSlider->value());
     }
-    if (StatusSlider->value() < 0.98f) return;
+    if (StatusSlider->value() < kRollerDone) return;
 
     spongeParent->hide();
     isRoller = false;

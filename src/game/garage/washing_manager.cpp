@@ -14,6 +14,8 @@ namespace {
 // As "Turn".
 constexpr int kCornDiagnosis = 10, kAppleDiagnosis = 22;
 
+enum WorkChild { kGleam, kFoam, kWater, kTyreMud, kMud };
+
 // A garage without stickers or a race leaves their lists empty.
 Ref<Object> ofThisVehicle(const Objects& list) {
     return list.empty() ? Ref<Object>() : list.stored(vehicle());
@@ -30,6 +32,7 @@ void WashingManager::describe(Schema& schema) {
            steelWorking, AirFillingWorking, lid, WrenchTool, WrenchTool2, wheels);
     FIELDS(DecoObects, DecoObects2, DecoObects3, DecoObects4, DecoObects5, DecoObects6, tick, ResetButton,
            DriverParent, raceWorking, conrollerButton, LastCol, raceSlider, endEffect);
+    FIELDS(Mudparent, Drivers, DObjects, Dsprites);
 
     HANDLERS(PlayScreenEffect, Home, Replay, NextLevel, reopenIssueCircles);
     HANDLERS(startCleaning, ShowTool, StartRoller, stopRoller, showWater, NextWorking, done1);
@@ -51,17 +54,17 @@ void WashingManager::onStart() {
     CircleParent = world().named("scanneParent");
     XrayBody = world().named("scannerbody");
     ToolWorking = ofThisVehicle(ToolsWorkingParent);
-    spongeParent = ToolWorking->child(1);
-    WaterParent = ToolWorking->child(2);
-    TyreDustParent = ToolWorking->child(3);
-    DustParent = ToolWorking->child(4);
+    spongeParent = ToolWorking->child(kFoam);
+    WaterParent = ToolWorking->child(kWater);
+    TyreDustParent = ToolWorking->child(kTyreMud);
+    DustParent = ToolWorking->child(kMud);
     decoGrid = ofThisVehicle(decoGrids);
     enemy = ofThisVehicle(EnemyParent);
     arm = ofThisVehicle(Arms);
 
     switch (story::Turn.get()) {
         case kCornDiagnosis:
-        case kAppleDiagnosis: Tools[kScanner]->show(); return slide(Tools[kScanner], {-5.45f, -1.25f});
+        case kAppleDiagnosis: return bringTool(Tools[kScanner], {-5.45f, -1.25f});
         case kAirVisit: return start(airWait());
         default: return cleaningWorking();
     }

@@ -78,6 +78,11 @@ public:
     bool isRace = false, isUp = false, isDown = false;
     bool isMove = false;  // the camera follows
 
+    // A scene may set these; no step reads them.
+    Ref<Object> Mudparent;
+    Objects Drivers, DObjects;
+    List<Sprite> Dsprites;
+
     void describe(Schema& schema) override;
     void onStart() override;
     void onFrame() override;
@@ -200,6 +205,8 @@ private:
     void driveTo(Ref<Object> place);
     Routine EndWait();
 
+    float val = 0;   // how near the race's goal is: one over its distance
+    float PosY = 0;  // the race car's lane
     float val2 = 0;  // how long the switch has been held
 };
 
