@@ -32,7 +32,7 @@ local part(i) = site.landing(kit.group('group', [
     kit.group('' + i, [works.prop('picture', sheet[fittings[i].id].sprite, [0, -0.75], 0, 1.25)])
     + kit.tagged('nail2') + kit.reports([1, 1]) + kit.pulses,
   ]) + kit.draggable([2.2, 2]),
-]), lands=[-2.49, 2.53], at=[firstView - 4.4, 0.9], from=[0, if i == 0 then 0 else 5]) { name: 'parts%d' % i };
+]), lands=[-2.49, 2.53], at=[firstView - 4.4, 0.9], from=[0, if i == 0 then 0 else 6]) { name: 'parts%d' % i };
 local group(i) = 'parts%d/group' % i;
 
 // Manager raises this by 6.36 for each storey; it uncovers the walls as it goes.
