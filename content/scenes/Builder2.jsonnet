@@ -74,7 +74,7 @@ local cues(i) = [
 kit.scene(
   camera=camera,
   cameraAt=[firstView, 0],
-  backdrop=backdrops.street(camera=camera, ground=ground, from=22, to=28, road='concrete', behind=0.9, front=99),
+  backdrop=backdrops.field(camera=camera, ground=ground, from=22, to=28, road='concrete', behind=0.9, front=99),
   objects=[
     kit.group('shop', [
       works.prop('slab', house.art('slab'), [0, -0.18], 0, [1.1, 0.6]),
