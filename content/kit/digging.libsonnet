@@ -15,7 +15,9 @@ local ui = import 'ui.libsonnet';
 local count = 6;
 local entry = [-4.83, -1.2];  // where Manager brings the root at the start
 local firstStop = -1.3;
+local framesBetweenSpots = 90;
 local rollIn = 0.5;  // from the contact to the stop
+local hidesPedals = { Animation+: { clip+: { events: [{ time: 0, actions: { hide: '/Canvas/pedals' } }] } } };
 
 {
   workSeconds: 6,
@@ -26,6 +28,7 @@ local rollIn = 0.5;  // from the contact to the stop
     local lead = -parks[0] - workOnStage,
 
     all: std.range(0, count - 1),
+    last: count - 1,
     stopX(i):: firstStop + gap * i,
     spotX(i):: row.stopX(i) - parks[0],
     cameraX(i):: row.stopX(i) + lead,
@@ -37,7 +40,9 @@ local rollIn = 0.5;  // from the contact to the stop
     // The root that Manager drives. `wheels` are the CarController's paths into `children`.
     vehicle(children, wheels):: kit.group('Vehicle', at=[entry[0] - 2, entry[1]], children=children + [
       kit.mark('ExcavatorBody', [-parks[0], 0]) + kit.reports([0.1, 6]),
-    ]) { CarController: wheels { speed: gap / 90, isRestricted: true, MinValue: -10, MaxValue: row.stopX(count - 1) } },
+    ]) {
+      CarController: wheels { speed: gap / framesBetweenSpots, isRestricted: true, MinValue: -10, MaxValue: row.stopX(row.last) },
+    },
 
     // `shows` is the picture on its button; `children` follow the button's holder.
     spot(i, shows, button, children):: kit.group('spot%d' % i, at=[row.spotX(i), spotY], children=[
@@ -49,7 +54,7 @@ local rollIn = 0.5;  // from the contact to the stop
         ]) + kit.tagged('block') + kit.tappable([2.4, 2.4]) + kit.pulses,
       ]) + kit.hidden + kit.popsIn(1.1) + { order: kit.order.dragged } + (
         // Nothing is left to drive to, though Manager offers the pedal again.
-        if i == count - 1 then { Animation+: { clip+: { events: [{ time: 0, actions: { hide: '/Canvas/pedals' } }] } } } else {}
+        if i == row.last then hidesPedals else {}
       ),
     ] + children) + kit.tagged('brushRubTag') + kit.box([0.1, 2], [0.1 - rollIn, 2]),
 
@@ -58,9 +63,15 @@ local rollIn = 0.5;  // from the contact to the stop
       backdrop=backdrop,
       camera=camera,
       cameraAt=[entry[0] - 2 + lead, eye],
-      cameraWith={ Follower: { target: 'Vehicle', lead: lead }, children: [effects.celebration('FullScreenEffect', [0, 0.5, 10])] },
+      cameraWith={
+        Follower: { target: 'Vehicle', lead: lead },
+        children: [effects.celebration('FullScreenEffect', [0, 0.5, 10])],
+      },
       objects=[vehicle, kit.group('spots', spots)] + objects + [
-        hints.hand([hints.tap(['spots/spot%d/holder/button' % i for i in row.all]), hints.hold('Canvas/pedals/Forward')] + cues),
+        hints.hand([
+          hints.tap(['spots/spot%d/holder/button' % i for i in row.all]),
+          hints.hold('Canvas/pedals/Forward'),
+        ] + cues),
         ui.canvas([
           ui.homeButton('Manager.Home'),
           kit.group('pedals', [ui.pedal('Forward', 'right', 'Manager.moveForward', 'Manager.zeroVelocity')]),

@@ -26,6 +26,9 @@ local defaultColours = { sky: '#6cc6f5', ground: '#72c65f' };
       templates: templates,
     },
 
+  plus(a, b): [a[0] + b[0], a[1] + b[1]],
+  minus(a, b): [a[0] - b[0], a[1] - b[1]],
+
   group(name, children, at=[0, 0]): { name: name, at: at, children: children },
   // An empty object: a place, or a filler where code counts children.
   mark(name, at=[0, 0]): { name: name, at: at },
@@ -56,6 +59,12 @@ local defaultColours = { sky: '#6cc6f5', ground: '#72c65f' };
   // Mixin: plays a clip whenever the object is shown.
   plays(length, tracks, loop=false, events=[]):
     { Animation+: { playOnShow: true, clip: { length: length, loop: loop, tracks: tracks, events: events } } },
+  // Mixin: rises by `height` from its place and sinks again, for ever.
+  bobs(height, seconds): {
+    local rest = std.get(self, 'at', [0, 0])[1],
+    local rising = kit.track('y', [[0, rest], [seconds / 2, rest + height], [seconds, rest]]),
+    Animation+: kit.plays(seconds, [rising], loop=true).Animation,
+  },
   // Mixin: grows into view with a little overshoot whenever it is shown.
   popsIn(scale=1, length=0.35): kit.plays(length, [kit.track('scale', [[0, 0.2 * scale], [length, scale]], ease='outBack')]),
 }

@@ -1,8 +1,8 @@
 // Four loads go into the dump truck, and it drives off: corn in the farmyard, or apples in the orchard.
 local audio = import 'kit/audio.libsonnet';
 local backdrops = import 'kit/backdrops.libsonnet';
-local drivers = import 'kit/drivers.libsonnet';
 local effects = import 'kit/effects.libsonnet';
+local farm = import 'kit/farm.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
@@ -29,9 +29,7 @@ local page(crop, place, load, farmer, hidden) = {
     kit.picture('load%d' % i, art(load), loadPlaces[i]) + kit.draggable([1.35, 1.5]) + kit.tagged('nail4') + kit.pulses
     for i in std.range(0, 3)
   ]) + only,
-  farmer:
-    local figure = drivers.standing(crop + 'Farmer', farmer, at=[parked[0] + 5.3, -1.35]);
-    figure { order: kit.order.behind, Animation: { playOnShow: true, clip: figure.clip('wave', 1.6, loop=true) } } + only,
+  farmer: farm.onlooker(crop + 'Farmer', farmer, [parked[0] + 5.3, -1.35]) + only,
   names: [self[piece].name for piece in ['backdrop', 'bed', 'loads', 'farmer']],
 };
 local corn = page('corn', backdrops.farmyard, 'corn_sack', 'girl', hidden=false);

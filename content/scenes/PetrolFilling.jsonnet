@@ -8,7 +8,6 @@ local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
 local station = (import 'art/petrol/station.json').part;
-local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
 
 // petrolManager parks the truck's root here, and later sends it off to the left.
 local parked = [-2.91, 0.37];
@@ -16,26 +15,30 @@ local ground = -2.4;
 local truckScale = 1.1;
 local entry = 9;
 local entrySeconds = 2;
+local leavingSpeed = 3;
 
 local truck(vehicle, ahead, holeAt=[0, 0]) =
   local spin(wheel, speed) = -speed / truckScale / wheel.radius * 180 / std.acos(-1) / 60;
   // The hole has the nozzle's name, and opens once the truck has passed the pump.
-  local hole = kit.picture('nozzle', station.filler.sprite, holeAt) + kit.box([1.3, 1.3]) + kit.closed + kit.tagged('block') + {
-    order: 20,
-    children: [hints.target('mark', size=0.9) + kit.hidden],
-  } + kit.plays(entrySeconds, [], events=[{ time: entrySeconds, actions: { call: 'BoxCollider.enable', on: '.' } }]);
+  local hole =
+    kit.picture('nozzle', station.filler.sprite, holeAt) { order: 20, children: [hints.target('mark') + kit.hidden] }
+    + kit.box([1.3, 1.3]) + kit.closed + kit.tagged('block')
+    + kit.plays(entrySeconds, [], events=[{ time: entrySeconds, actions: { call: 'BoxCollider.enable', on: '.' } }]);
   fleet[vehicle](
     vehicle,
     at=[parked[0] + entry, parked[1]],
     shift=[ahead, (ground - parked[1]) / truckScale],
     parts={ fuel: { children: [hole] } } + {
-      [wheel.id]: { Rotate: { speed: spin(wheel, entry / entrySeconds) }, Rotate2: { speed: spin(wheel, 3), enabled: false } }
+      [wheel.id]: {
+        Rotate: { speed: spin(wheel, entry / entrySeconds) },
+        Rotate2: { speed: spin(wheel, leavingSpeed), enabled: false },
+      }
       for wheel in fleet.byName[vehicle].wheels
     },
   ) { scale: [-truckScale, truckScale] } + kit.hidden;
 
 local pumpAt = [3.2, -2.75];
-local onPump(id) = minus(station[id].at, station.pump.at);
+local onPump(id) = kit.minus(station[id].at, station.pump.at);
 local pump = kit.picture('pump', station.pump.sprite, pumpAt) {
   order: kit.order.prop,
   children: [
@@ -58,24 +61,26 @@ local pump = kit.picture('pump', station.pump.sprite, pumpAt) {
 
 local holster = [pumpAt[0] - 1.58, pumpAt[1] + 1.8];
 local nozzle = kit.picture('nozzle', station.nozzle.sprite, holster) {
-  children: [kit.mark('hoseEnd', minus(station.grip_end.at, station.nozzle.at))],
+  children: [kit.mark('hoseEnd', kit.minus(station.grip_end.at, station.nozzle.at))],
   // Once the tank is full, it springs back to the pump.
   MoveHelperGen: { FinalScale: holster, time: 0.4, enabled: false },
 } + kit.draggable([1.6, 1.3]) + kit.tagged('itemBag') + kit.pulses;
 
 // The tractor is filled at the back, where the nozzle does not hide its face.
 local trucks = [truck('tractor', ahead=-0.3, holeAt=[-2.7, 0.08]), truck('harvester', ahead=-1.1)];
+local holes = ['%s/%s/nozzle' % [each.name, each.path('fuel')] for each in trucks];
 
 kit.scene(backdrop=backdrops.petrolStation(ground=ground, from=0, to=0), objects=trucks + [
   pump,
   nozzle,
   effects.stars('effect'),
   effects.celebration('fullScreenEffect'),
-  hints.hand([hints.hold('PetButton'), hints.drag('/nozzle', to=['%s/%s/nozzle' % [each.name, each.path('fuel')] for each in trucks])]),
+  hints.hand([hints.hold('PetButton'), hints.drag('/nozzle', to=holes)]),
   ui.canvas([
     ui.homeButton('petrolManager.Home'),
     ui.progressBar('StatusSlider', goal='fuel') + kit.hidden,
-    ui.actionButton('PetButton', 'fuel', press='petrolManager.PumpIn', release='petrolManager.PumpOut') + kit.pulses + kit.hidden,
+    ui.actionButton('PetButton', 'fuel', press='petrolManager.PumpIn', release='petrolManager.PumpOut')
+    + kit.pulses + kit.hidden,
   ]),
   audio.SoundManager { sources+: { SoapSound: audio.looping('fuel_pump'), spraySound: audio.once('horn') } },
   audio.music('farm'),

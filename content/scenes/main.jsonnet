@@ -16,9 +16,10 @@ local logo =
   local hop(i) =
     local y = sheet.part[letters[i]].at[1], time = 0.6 + 0.09 * i;
     kit.track('y', [[time, y], [time + 0.18, y + 0.2], [time + 0.36, y]], on=letters[i]);
+  local turn = kit.track('angle', [[1.1, 0], [2.4, -360]], on='o');
   kit.group('logo', [kit.picture(id, sheet.part[id].sprite, sheet.part[id].at) for id in sheet.parts], [0, 1.9])
   + { scale: 0.72, order: kit.order.foreground }
-  + kit.plays(3.5, std.makeArray(std.length(letters), hop) + [kit.track('angle', [[1.1, 0], [2.4, -360]], on='o')], loop=true);
+  + kit.plays(3.5, std.makeArray(std.length(letters), hop) + [turn], loop=true);
 
 local ground = -2.75;
 
@@ -72,9 +73,9 @@ kit.scene(backdrop=backdrops.street(ground=ground, road='dirt', behind=1.15, fro
     ui.actionButton('Assembly', 'puzzle', 'mainManger.washing', [0, -268], colour='blue', size=124),
     ui.actionButton('Plaza', 'plaza', 'mainManger.PlazaMaking', [142, -268], colour='orange', size=124),
     ui.soundButton('mainManger.SoundSwitch'),
-    // For grown-ups, so small, pale and out of the way.
-    ui.button('Rate', 'star', 'mainManger.rateUs', [-586, 306], 'steel', 64),
-    ui.button('MoreGames', 'more', 'mainManger.moreGames', [-506, 306], 'steel', 64),
+    // For grown-ups, so pale and out of the way.
+    ui.button('Rate', 'star', 'mainManger.rateUs', [-572, 292], 'steel', 100),
+    ui.button('MoreGames', 'more', 'mainManger.moreGames', [-458, 292], 'steel', 100),
   ]),
   hints.hand([hints.tap('Play')], idle=4),
   menus.leaving('leave', after=2),

@@ -15,9 +15,9 @@ local scale = 0.88;
 local shakerHinge = [1.5, 1];
 local row = digging.row(ground=ground, gap=4.8, reach=scale * (shakerHinge[0] + 2.5), parks=[1.8, 1.2], workOnStage=1.4);
 local orchard(part) = 'digging/orchard/' + part;
-local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
-local atEnd(x, y) = [row.cameraX(5) + x, y];  // from the middle of the last view
-local quivers(degrees, time) = { RotateHelper: { enabled: false, FinalScale: [0, 0, degrees], time: time, loopType: 'pingPong' } };
+local atEnd(x, y) = [row.cameraX(row.last) + x, y];  // from the middle of the last view
+local quivers(degrees, time) =
+  { RotateHelper: { enabled: false, FinalScale: [0, 0, degrees], time: time, loopType: 'pingPong' } };
 
 // Manager sends the vehicle off to (25, -46); in this parent's measures that is out to the right.
 local exit = { angle: std.atan(46 / 25) * 180 / std.acos(-1), scale: 0.32 };
@@ -41,8 +41,8 @@ local falls(j) = local time = 0.6 + 1.2 * j; [
   kit.track('y', [[time, hanging[j][1]], [time + 1.1, fallen(j)[1]]], on='apples/%d' % j, ease='outBounce'),
 ];
 local rolls(i, j) =
-  local to = minus(gathered(i, j), [row.spotX(i), ground - row.level]);
-  local time = 1.4 + 0.25 * (5 - i) + 0.1 * j;
+  local to = kit.minus(gathered(i, j), [row.spotX(i), ground - row.level]);
+  local time = 1.4 + 0.25 * (row.last - i) + 0.1 * j;
   local turns = std.max(1, std.ceil((to[0] - fallen(j)[0]) / 2.5));
   [
     kit.track(property.name, [[0, property.from], [time, property.to]], on='apples/%d' % j)
@@ -59,7 +59,8 @@ local spot(i) = row.spot(i, 'ui/pictures/apple', [2.4, 0.9], [
     kit.track('angle', [[0, 0]], on='..'),
   ]),
   kit.group('shaking', [
-    effects.leaves('leaves', [0, 2]) + effects.onShow + effects.tuned({ loop: true, duration: 0.8, burst: 6, area: [3.4, 1], size: [1, 1.4] }),
+    effects.leaves('leaves', [0, 2]) + effects.onShow
+    + effects.tuned({ loop: true, duration: 0.8, burst: 6, area: [3.4, 1], size: [1, 1.4] }),
     audio.source('thud', 'drop'),
   ]) + kit.hidden + kit.plays(digging.workSeconds, std.flatMap(falls, perTree), events=[
     { time: 1 + 1.2 * j, actions: audio.play('thud') }
@@ -67,8 +68,8 @@ local spot(i) = row.spot(i, 'ui/pictures/apple', [2.4, 0.9], [
   ]),
   kit.picture('tree', orchard('tree')) { order: kit.order.behind },
   kit.group('apples', [
-    kit.picture(std.toString(j), orchard('apple'), hanging[j]) + kit.draggable([1, 0.9]) + kit.closed + kit.tagged('color')
-    + kit.pulsesLater + { order: -10 }
+    kit.picture(std.toString(j), orchard('apple'), hanging[j])
+    + kit.draggable([1, 0.9]) + kit.closed + kit.tagged('color') + kit.pulsesLater + { order: -10 }
     for j in perTree
   ]),
 ]) + quivers(-2.2, 0.09);
@@ -88,15 +89,18 @@ local inCrate(n, shrink=1) =
   kit.picture('apple%d' % n, orchard('apple'), [length / shrink for length in packed(n)])
   + { scale: 0.72 / shrink, angle: 13 * (n % 5) - 26, order: -1 - std.floor(n / 6) };
 local boxRest = [0.83, -2.32];
-local box = kit.group('boxx', at=[boxRest[0], -7], children=[kit.group('picture', crate) { scale: 1 / boxScale }] + [
-              inCrate(n, boxScale) + kit.hidden + kit.popsIn(0.72 / boxScale) + audio.onShow('place')
-              for n in std.range(0, 23)
-            ]) + { scale: boxScale } + kit.draggable([2.9 / boxScale, 2.6 / boxScale], [0, 0.25 / boxScale], drag='Drag2')
-            + kit.pulsesLater + { Drag2+: { isStop: true }, order: kit.order.prop };
+local packedApple(n) = inCrate(n, boxScale) + kit.hidden + kit.popsIn(0.72 / boxScale) + audio.onShow('place');
+local boxParts = [kit.group('picture', crate) { scale: 1 / boxScale }] + std.makeArray(std.length(apples), packedApple);
+local box =
+  kit.group('boxx', boxParts, [boxRest[0], -7])
+  + kit.draggable([2.9 / boxScale, 2.6 / boxScale], [0, 0.25 / boxScale], drag='Drag2')
+  + kit.pulsesLater
+  + { scale: boxScale, order: kit.order.prop, Drag2+: { isStop: true } };
 
 local tractorRest = [6.11, -2.2];
-local fullCrate(i, at) = kit.group('box%d' % i, crate + [inCrate(n) for n in std.range(0, 10)], at) + kit.hidden + kit.popsIn(0.46)
-                         + { order: 2 - std.floor(i / 2) * 8 } + audio.onShow('complete');
+local fullCrate(i, at) =
+  kit.group('box%d' % i, crate + [inCrate(n) for n in std.range(0, 10)], at) + kit.hidden + kit.popsIn(0.46)
+  + audio.onShow('complete') + { order: 2 - std.floor(i / 2) * 8 };
 local trailer = [-4.27, 1.95];
 local marketTractor = kit.group('marketTractor2', at=[tractorRest[0] + 10, tractorRest[1]], children=[
   fleet.tractor('tractor', mover=false, parts={ hitch: { children: [implements.trailer('trailer')] } }) { order: 10 },
@@ -106,17 +110,33 @@ local marketTractor = kit.group('marketTractor2', at=[tractorRest[0] + 10, tract
 ]) + kit.hidden + kit.box([7.5, 3.2], [-1.8, 1.6]) + { order: kit.order.prop - 70 };
 
 // The meadow in front, as far as the place where the apples gather.
-local meadowLife = ['farm/sheep', 'plants/bush', 'farm/hens', 'farm/beehive', 'plants/sunflowers', 'farm/bales', 'plants/bush'];
-local meadow = kit.group('meadow', [
-  kit.picture('flower%d' % n, 'scenery/plants/' + ['daisy', 'pinks', 'tuft'][n % 3], [1.1 * n - 15, -5.2 + 0.35 * (2 * n % 5)])
-  for n in std.range(0, 26)
-] + [
-  kit.picture('life%d' % n, 'scenery/' + meadowLife[n % 7], [2.7 * n - 14.5, -5.05 + 0.35 * (n % 2)]) { scale: 1.4 }
-  for n in std.range(0, 10)
-]) { order: kit.order.ground };
+local meadow =
+  local flower(n) = ['plants/daisy', 'plants/pinks', 'plants/tuft'][n % 3];
+  local life = [
+    ['farm/sheep', -14.2, -4.5, 2.2],
+    ['farm/sheep', -12.6, -5.1, 1.5],
+    ['plants/bush', -9.9, -5.3, 2],
+    ['farm/hens', -7.4, -4.6, 1.9],
+    ['farm/beehive', -4.3, -5.1, 1.5],
+    ['plants/sunflowers', -3, -5.25, 1.5],
+    ['farm/cow', 0.6, -5.1, 2.1],
+    ['farm/bales', 4.2, -4.9, 1.9],
+    ['plants/bush', 7, -5.35, 2],
+    ['farm/sheep', 9.6, -4.9, 2.2],
+    ['farm/hens', 12.4, -5.15, 1.9],
+  ];
+  kit.group('meadow', [
+    kit.picture('flower', 'scenery/' + flower(n), [1.1 * n - 15, -5.2 + 0.35 * (2 * n % 5)])
+    for n in std.range(0, 26)
+  ] + [
+    kit.picture('life', 'scenery/' + each[0], each[1:3]) { scale: each[3] }
+    for each in life
+  ]) { order: kit.order.ground };
 
 row.scene(
-  backdrop=backdrops.farmyard(camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(5), behind=0.6, front=0.35),
+  backdrop=backdrops.farmyard(
+    camera=camera, eye=eye, ground=ground, from=-13, to=row.cameraX(row.last), behind=0.6, front=0.35
+  ),
   camera=camera,
   eye=eye,
   vehicle=row.vehicle([shaker], { TyresParent: 'exit/shaker/backhoe/tyres' }),
@@ -124,9 +144,16 @@ row.scene(
   sound='mixer',
   objects=[
     meadow,
-    kit.group('boxPlace', [box], minus(atEnd(-5, -3.9), boxRest)),
-    kit.group('tractorPlace', [marketTractor], minus(atEnd(4.3, -4.8), tractorRest)),
+    kit.group('boxPlace', [box], kit.minus(atEnd(-5, -3.9), boxRest)),
+    kit.group('tractorPlace', [marketTractor], kit.minus(atEnd(4.3, -4.8), tractorRest)),
   ],
-  cues=[hints.drag(apples, to='boxPlace/boxx'), hints.drag('boxPlace/boxx', to='tractorPlace/marketTractor2/tractor/hitch/trailer/frame/bed/cargo')],
-  fields={ WorkingTrucks: ['Vehicle/exit/shaker'], holeDust: ['boxPlace/boxx', 'tractorPlace/marketTractor2'], DriverParent: apples },
+  cues=[
+    hints.drag(apples, to='boxPlace/boxx'),
+    hints.drag('boxPlace/boxx', to='tractorPlace/marketTractor2/tractor/hitch/trailer/frame/bed/cargo'),
+  ],
+  fields={
+    WorkingTrucks: ['Vehicle/exit/shaker'],
+    holeDust: ['boxPlace/boxx', 'tractorPlace/marketTractor2'],
+    DriverParent: apples,
+  },
 )

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/chain.h"
+#include "game/common/hint.h"
 #include "game/smalllevels/assembly/items_drag.h"
 
 namespace tt {
@@ -62,8 +64,27 @@ INSTANTIATE_TEST_SUITE_P(Walkthrough, Assembly, testing::Range(0, 18));
 TEST(Walkthrough, assembly_to_the_race) {
     Player player("assembly_to_the_race");
     player.start("TruckAssembling", {{"TruckNumber", 9}, {"LevelNumber", 3}});
+    EXPECT_FALSE(player.isShown("raceOffer"));
     player.tap("Race");
     player.waitForScene("Level3");
+}
+
+TEST(Walkthrough, assembly_from_the_race_menu) {
+    Player player("assembly_from_the_race_menu");
+    player.start("LevelSelection");
+    for (const char* button : {"Start", "levels/2", "trucks/1"}) player.tap(button);
+    player.waitForScene("TruckAssembling");
+    const auto hinted = [&] { return player.get<Hint>("Hint").advice().value().target->name(); };
+    player.wait(1.5f);
+    EXPECT_EQ(hinted(), "Race");
+    EXPECT_FALSE(player.get<chain>("pieces/piece0/0/picture/track").isEnabled());
+
+    assembleTruck(player);
+    player.shot("off to the race");
+    EXPECT_EQ(hinted(), "Go");
+    EXPECT_TRUE(player.get<chain>("pieces/piece0/0/picture/track").isEnabled());
+    player.tap(player.pointOf("Go"));
+    player.waitForScene("Level2");
 }
 
 TEST(Walkthrough, assembly_fumbles) {

@@ -15,6 +15,7 @@ void workSixSpots(Player& player) {
             if (spot == 1) player.shot("at work");
         }
     }
+    player.shot("the last one");
 }
 
 void harvestApples(Player& player) {
@@ -61,13 +62,23 @@ TEST(Walkthrough, digging_apple) {
 TEST(Walkthrough, spraying_corn) {
     Player player("spraying_corn");
     player.start("mudWorking2", {{"Turn", 5}, {"activityNumber", 4}});
+    EXPECT_TRUE(player.isShown("/nursery"));
     workSixSpots(player);
     expectEnd(player, "tractorWorking", {{"Turn", 6}, {"activityNumber", 4}});
+}
+
+TEST(Walkthrough, spraying_corn_again) {
+    Player player("spraying_corn_again");
+    player.start("mudWorking2", {{"Turn", 7}, {"activityNumber", 4}});
+    EXPECT_TRUE(player.isShown("/cornfield"));
+    workSixSpots(player);
+    expectEnd(player, "tractorWorking", {{"Turn", 8}, {"activityNumber", 5}});
 }
 
 TEST(Walkthrough, spraying_apple) {
     Player player("spraying_apple");
     player.start("mudWorking2", {{"Turn2", 1}, {"Turn", 27}, {"activityNumber", 4}});
+    EXPECT_TRUE(player.isShown("/orchard"));
     workSixSpots(player);
     expectEnd(player, "WashingLevel", {{"Turn", 28}, {"TruckNumber", 5}});
 }

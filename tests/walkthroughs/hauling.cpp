@@ -17,6 +17,7 @@ void driveUntil(Player& player, const Condition& there) {
 
 void tipLoad(Player& player) {
     driveUntil(player, pressable("Tip"));
+    player.wait(0.4f);
     player.shot("at the pit");
     player.tap("Tip");
     player.wait(1.3f);
@@ -97,7 +98,8 @@ TEST(Walkthrough, second_tipping) {
 
 TEST(Walkthrough, market) {
     Player player("market");
-    player.start("DumpTruck3");
+    player.start("DumpTruck3", {{"Turn2", 1}});
+    EXPECT_TRUE(player.isShown("cargo/apples"));
     haulToMarket(player);
     player.tap("LevelUp/Home");
     player.waitForScene("selection");

@@ -72,6 +72,8 @@ void plantFlowers(Player& player) {
         player.drag("seedlings/#0", spot(open));
         if (i == 6) player.shot("planting");
     }
+    player.wait(1.2f);
+    player.shot("in bloom");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ local parts = std.foldl(function(all, sheet) all + sheet.part, [
 
 // `marks` is a strip of the ground sheet, laid in rows.
 local surfaces = {
-  dirt: { colour: '#e6b577', rim: '#cf9a5e', marks: 'scuffs', markColour: '#d9a569' },
+  dirt: { colour: '#e6b577', rim: '#cf9a5e', marks: 'scuffs', markColour: '#d9a569', lines: '#f8e0b4' },
   soil: { colour: '#c4915f', rim: '#ab7849', marks: 'furrows', markColour: '#b78352' },
   grass: { colour: '#8bd46e', rim: '#7fcd66', marks: 'blades', markColour: '#6fc05c' },
   asphalt: { colour: '#a5a6bf', rim: '#9192ae', marks: 'scuffs', markColour: '#9d9eb8', lines: '#f4f1ee' },

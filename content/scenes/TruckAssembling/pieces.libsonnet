@@ -8,18 +8,30 @@ function(vehicle)
   local paintOrder = { [sheet.parts[i]]: i for i in std.range(0, std.length(sheet.parts) - 1) };
   local wheels = [wheel.id for wheel in vehicle.wheels];
   local isWheel(id) = std.member(wheels, id);
-  // Second frames and parts that start hidden are left out.
+  // Second frames come with their first; parts that start hidden are left out.
   local isSeen(id) = !std.endsWith(id, '2') && !std.objectHas(std.get(part[id], 'data', {}), 'hidden');
   local groups = [std.filter(isSeen, ids) for ids in vehicle.pieces];
   local hasWheel(ids) = std.filter(isWheel, ids) != [];
 
+  local lifeOf(id) =
+    if id == 'eyes' then { EyeClose: { closeEye: 'lids' } }
+    else if !std.objectHas(part, id + '2') then {}
+    else {
+      children: [
+        kit.picture('second', part[id + '2'].sprite, kit.minus(part[id + '2'].at, part[id].at))
+        + { SpriteRenderer+: { enabled: false } },
+      ],
+      chain: { enabled: false },
+      Stagehand: { cues: [{ shown: ['/trucks/%s/whole' % vehicle.key], actions: { call: 'chain.enable', on: '.' } }] },
+    };
+
   local piece(ids) =
-    local edge(axis, side) =
-      side * std.foldl(std.max, [side * (part[id].at[axis] + part[id].centre[axis]) + part[id].size[axis] / 2 for id in ids], -1e9);
+    local reach(id, axis, side) = side * (part[id].at[axis] + part[id].centre[axis]) + part[id].size[axis] / 2;
+    local edge(axis, side) = side * std.foldl(std.max, [reach(id, axis, side) for id in ids], -1e9);
     local box = [[edge(axis, -1), edge(axis, 1)] for axis in [0, 1]];
     local wheel = isWheel(ids[0]);
     local middle = if wheel then part[ids[0]].at else [(span[0] + span[1]) / 2 for span in box];
-    local picture(id, colour) = kit.picture(id, part[id].sprite, [part[id].at[axis] - middle[axis] for axis in [0, 1]]) {
+    local picture(id, colour) = kit.picture(id, part[id].sprite, kit.minus(part[id].at, middle)) {
       order: paintOrder[id],
       SpriteRenderer+: { color: colour },
       [if id == 'lids' then 'hidden']: true,
@@ -29,12 +41,10 @@ function(vehicle)
       isWheel: wheel,
       middle: middle,
       size: [span[1] - span[0] for span in box],
-      // Its sprites around its middle. In full colour, the eyes blink.
-      pictures(colour='#ffffff', blinks=true):: [
-        picture(id, colour) + (if id == 'eyes' && blinks then { EyeClose: { closeEye: 'lids' } } else {})
-        for id in ids
-        if blinks || id != 'lids'
-      ],
+      // Its sprites around its middle.
+      still(colour='#ffffff'):: [picture(id, colour) for id in ids if id != 'lids'],
+      // The same with eyes that blink, and with a track, drum or auger that runs when the truck is whole.
+      pictures(colour='#ffffff'):: [picture(id, colour) + lifeOf(id) for id in ids],
     };
 
   // A wheel has to spin alone, so a mudguard that is drawn with it stays on the base.

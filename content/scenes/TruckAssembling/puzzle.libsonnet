@@ -6,13 +6,25 @@ local piecesOf = import 'pieces.libsonnet';
 local roadY = -1.45;  // AssemblyManager drives the truck off along this line of its parent
 local platform = { width: 7.2, height: 4.3 };  // the room for a truck
 local growth = 0.3;  // what ItemsDrag adds to a held part's scale
+local flashSize = (import 'art/effects/particles.json').part.flash.size[0];
 local slotScale = 5;  // tames the weld's punch, which adds 1
 local leastGrip = 1.15;
-local outline = '#2a6fd068';
+local outline = { fill: '#a9cdf2', drawing: '#ffffff38' };
 
 local sum(numbers) = std.foldl(function(a, b) a + b, numbers, 0);
 local indices(list) = std.range(0, std.length(list) - 1);
 local scaled(name, scale, children) = kit.group(name, children) { scale: scale };
+
+// Where a piece belongs: its shape in one flat colour, with a faint drawing of it on top.
+local shape(piece, i) = kit.group(std.toString(i), at=piece.middle, children=[
+  picture { order+: 1, SpriteMask: { sprite: picture.SpriteRenderer.sprite } }
+  for picture in piece.still(outline.drawing)
+] + [
+  kit.picture('fill', 'effects/particles/flash') {
+    scale: [(length + 0.2) / flashSize for length in piece.size],
+    SpriteRenderer+: { color: outline.fill, mask: 'inside', maskedBy: '../..' },
+  },
+]);
 
 local slot(piece, i) =
   // A generous drop area: the part's own grip has only to touch it.
@@ -27,7 +39,7 @@ local slot(piece, i) =
   ]) {
     hidden: true,
     scale: slotScale,
-    PolygonCollider: { points: [[corner[0] * half[0], corner[1] * half[1]] for corner in [[-1, -1], [1, -1], [1, 1], [-1, 1]]] },
+    PolygonCollider: { points: [[-half[0], -half[1]], [half[0], -half[1]], half, [-half[0], half[1]]] },
   } + kit.plays(0.7, loop=true, tracks=[
     kit.track('scale', [[0, 0.99 / slotScale], [0.35, 1.012 / slotScale], [0.7, 0.99 / slotScale]], on='picture'),
   ]);
@@ -72,10 +84,8 @@ function(vehicle, ground, tray)
 
   local name = vehicle.key;
   kit.group(name, at=[0, ground - roadY], children=[
-    kit.group('look', at=stand, children=[
-      kit.group(std.toString(i), pieces[i].pictures(outline, blinks=false), pieces[i].middle)
-      for i in indices(pieces)
-    ]) { scale: scale },
+    kit.group('look', [shape(pieces[i], i) for i in indices(pieces)], stand) { scale: scale, order: kit.order.behind },
+    kit.mark('whole') + kit.hidden,
     kit.group('truck', at=stand, children=[
       kit.picture('shadow', vehicle.sheet.part.shadow.sprite, vehicle.sheet.part.shadow.at) { order: kit.order.ground },
       kit.group('pieces', [fitted('base', base, kit.group('picture', base.pictures()))] + [
@@ -86,5 +96,6 @@ function(vehicle, ground, tray)
     kit.group('parts', [loose(pieces[i], i, onTray(i), sizes[i], scale) for i in indices(pieces)]),
   ]) {
     hidden: true,
+    Stagehand: { cues: [{ gone: ['look'], actions: { show: 'whole' } }] },
     slots:: ['%s/truck/pieces/piece%d/%d' % [name, i, i] for i in indices(pieces)],
   }

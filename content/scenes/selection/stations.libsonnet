@@ -1,18 +1,18 @@
-// The pictures on the hub's tiles: for each page, the six stations at which its story can be joined.
+// The pictures on the hub's tiles: for each page, the six stations at which its story can be joined. Each shows
+// the vehicle and the props that the child will meet there.
 local fleet = import 'kit/fleet.libsonnet';
 local implements = import 'kit/implements.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
-local prop(part, x, y=0, scale=1) = ui.image(part, 'ui/hub/' + part, [x, y], scale) { order: 50 };
-local sign(part, at, scale) = ui.image(part, 'ui/pictures/' + part, at, scale) { order: 50 };
-local bobbing(object, by=10) =
-  object + kit.plays(1.6, [kit.track('y', [[0, object.at[1]], [0.8, object.at[1] + by], [1.6, object.at[1]]])], loop=true);
+local prop(sprite, at, scale) = ui.image('prop', sprite, at, scale) { order: 50 };
+local behind = { order: -1 };
+local bobs = kit.bobs(12, 1.6);
 
 local atWork(key, move, seconds, scale, x, parts={}, without=[]) =
   local vehicle = fleet[key]('vehicle', still=true, parts=parts, without=without);
   ui.miniature(vehicle { Animation: { playOnShow: true, clip: vehicle.clip(move, seconds, loop=true) } }, scale, [x, 0]);
-
+local standing = { times: [0, 1] };
 local comingApart = {
   times: [0, 0.62, 0.76, 0.86, 1],
   'wheel_front.x': [1.2, 1.2, 0, 0, 1.2],
@@ -23,35 +23,49 @@ local comingApart = {
   'cab.y': [0.5, 0.5, 0, 0, 0.5],
 };
 
-local assembly = { view: 'workshop', contents: [atWork('tractor', comingApart, 4, 0.48, -8), sign('puzzle', [-112, 158], 0.62)] };
-local petrol = { view: 'street', contents: [atWork('tractor', 'chug', 1, 0.48, 52), sign('fuel', [-92, 58], 1.35)] };
-local loading(goods) = {
-  view: 'meadow',
-  contents: [
-    atWork('dumpTruck', { times: [0, 1] }, 1, 0.46, -38, without=['load']),
-    bobbing(prop(goods, -86, 108, 0.95), 18),
-    prop(goods, 108, -8),
-  ],
-};
-local tipping = {
-  view: 'meadow',
-  contents: [atWork('dumpTruck', 'tip', 3, 0.45, 44), prop('heap', -100, -4), bobbing(sign('drop', [-112, 140], 0.6))],
-};
-local ploughing = {
-  view: 'field',
-  contents: [atWork('tractor', 'roll', 2.5, 0.44, 52, { hitch: { children: [implements.plough('plough')] } })],
-};
-local reaping = {
-  view: 'field',
-  contents: [atWork('harvester', 'reap', 1.5, 0.46, -24), bobbing(sign('corn', [104, 128], 0.85))],
-};
-local planting = {
-  view: 'field',
-  contents: [atWork('tractor', 'chug', 1, 0.46, -58), prop('sapling', 66, -12, 0.8), prop('sapling', 112, -2, 1.1)],
-};
-local digging = { view: 'field', contents: [atWork('excavator', 'dig', 3.5, 0.45, -70), prop('heap', 80, -8)] };
+local station(view, contents) = { view: view, contents: contents };
+
+local assembly = station('workshop', [
+  atWork('tractor', comingApart, 4, 0.48, -8),
+  prop('ui/pictures/puzzle', [-112, 158], 0.62),
+]);
+local petrol = station('street', [atWork('tractor', 'chug', 1, 0.48, 52), prop('ui/pictures/fuel', [-92, 58], 1.35)]);
+local loading(crop, load) =
+  local bed = { SpriteRenderer: { sprite: 'loading/loads/%s_bed' % crop } };
+  station('meadow', [
+    atWork('dumpTruck', standing, 1, 0.46, -32, parts={ bed: bed }, without=['load', 'gate']),
+    prop('loading/loads/' + load, [-82, 146], 0.45) + behind + bobs,
+    prop('loading/loads/' + load, [116, 22], 0.45),
+  ]);
+local sowing = station('field', [
+  atWork('tractor', 'roll', 2.5, 0.44, 52, parts={ hitch: { children: [implements.seeder('seeder')] } }),
+  prop('loading/loads/corn_sack', [-84, 128], 0.42) { angle: 30 } + bobs,
+]);
+local tipping = station('meadow', [
+  atWork('dumpTruck', 'tip', 3, 0.45, 44),
+  prop('props/common/heap', [-104, -8], 0.42),
+  prop('ui/pictures/drop', [-112, 140], 0.6) + bobs,
+]);
+local reaping = station('field', [
+  atWork('harvester', 'reap', 1.5, 0.44, -36),
+  prop('field/crops/ripe_corn', [118, -6], 0.55) + behind,
+  prop('field/weather/cloud', [92, 146], 0.34) + bobs,
+]);
+local planting = station('field', [
+  prop('field/garden/hole', [92, -4], 0.6),
+  prop('field/garden/sunflower', [-104, 20], 0.8),
+  prop('field/garden/tulip', [-16, 20], 0.8),
+  prop('field/garden/spade', [86, 42], 0.62) + bobs,
+]);
+local shaking = station('meadow', [
+  prop('digging/orchard/tree', [76, -2], 0.41) + behind,
+  atWork('backhoe', standing, 1, 0.33, -58, without=['loader']),
+  ui.miniature(implements.treeShaker('shaker', [1.5, 1]), 0.33, [-58, 0]) { order: 5 },
+] + [prop('digging/orchard/apple', at, 0.42) for at in [[42, 112], [76, 152], [112, 122]]] + [
+  prop('digging/orchard/apple', [120, 20], 0.42) + bobs,
+]);
 
 {
-  corn: [assembly, petrol, loading('sack'), ploughing, tipping, reaping],
-  apple: [assembly, petrol, loading('crate'), planting, tipping, digging],
+  corn: [assembly, petrol, loading('corn', 'corn_sack'), sowing, tipping, reaping],
+  apple: [assembly, petrol, loading('apple', 'apple_basket'), planting, tipping, shaking],
 }

@@ -20,12 +20,14 @@ local inHopper = 1.56;
 // A cob can only be turned, so it hangs on a long arm whose swing feeds it through the ring.
 local arm = 40;
 local swing = 2;
+local dropsIn = { length: 0.6, tracks: [kit.track('y', [[0, inHopper], [0.6, inPlace]], ease='outBounce')] };
+local shudders = kit.plays(0.12, [kit.track('angle', [[0, -1.5], [0.06, 1.5], [0.12, -1.5]])], loop=true);
 local cob(number) =
   local core(name) = kit.picture(name, art('core'), [0, -arm]);
   local girths = [0.9, 1, 1.04, 1.04, 1, 0.92, 0.76];
   kit.group('cob%d' % number, at=[0, inHopper], children=[
     core('resting'),
-    core('working') + kit.hidden + kit.plays(0.12, [kit.track('angle', [[0, -1.5], [0.06, 1.5], [0.12, -1.5]])], loop=true),
+    core('working') + kit.hidden + shudders,
   ] + [
     kit.picture('kernels', art('kernels'), [0.29 * i - 0.8, -arm]) + kit.box([0.1, 0.5]) + kit.tagged('9') + {
       scale: [1, girths[i]],
@@ -36,7 +38,7 @@ local cob(number) =
     angle: -swing,
     RotateHelper: { FinalScale: [0, 0, swing], time: 7.9, enabled: false },
     // No cob comes before the first to bring it down.
-    [if number == 0 then 'Animation']: { clip: { length: 0.6, tracks: [kit.track('y', [[0, inHopper], [0.6, inPlace]], ease='outBounce')] } },
+    [if number == 0 then 'Animation']: { clip: dropsIn },
   };
 local cobs = [0, 1, 2];
 
@@ -45,7 +47,7 @@ local machine = kit.group('crusher', at=machineAt, children=[
   kit.group('cobs', at=[-0.3, ring[1] + arm - inPlace], children=std.map(cob, cobs)) { order: 1 },
   part('hopper_load', 2) { name: 'hopperLoad' } + kit.hidden + kit.popsIn(length=0.9),
   part('hopper', 3),
-  kit.area('tractorColl', [3.6, 2.4], stage.plus(sheet.part.hopper.at, [0, 0.6])),
+  kit.area('tractorColl', [3.6, 2.4], kit.plus(sheet.part.hopper.at, [0, 0.6])),
   // Kernels fall to this object, in the bin; its collider is up in the ring.
   kit.mark('tractorColl221', [0.1, 0.7]) + kit.reports([0.2, 1], [0, ring[1] - 0.7]),
   effects.pour('chute', '#ffd23f', [0.05, 1.35], drop=0.7) { order: 4 } + effects.waits,
@@ -73,7 +75,10 @@ local controls = kit.group('controls', at=[-5.7, floor], children=[
 ]);
 
 local falling = effects.pour('pour', '#ffffff', drop=1.2) + effects.tuned({ sprites: [art('loose_cob')], rate: 6, size: 0.9 });
-local baskets = loading.items('baskets', art('basket'), [[2.2 + 1.4 * i, -2.7] for i in std.range(0, 3)], [-3, 6], falling);
+local baskets =
+  local all = loading.items('baskets', art('basket'), [[2.2 + 1.4 * i, -2.7] for i in std.range(0, 3)], [-3, 6], falling);
+  // Manager opens them one by one.
+  all { children: all.children[:1] + [basket + kit.closed + kit.pulsesLater for basket in all.children[1:]] };
 
 // The boxes are the last of `corns`, so they come in only after the third cob.
 local boxes = kit.group('boxYard', at=[-5, -3], children=[
@@ -86,9 +91,10 @@ local boxes = kit.group('boxYard', at=[-5, -3], children=[
 local stowed(i) =
   kit.picture('box%d' % i, art('box'), [[-1.75, 1.85], [-0.85, 1.85], [-1.7, 2.5], [-0.88, 2.5]][i]) { order: 2 }
   + kit.hidden + kit.popsIn(0.8);
+local loadPlaces = [kit.mark('loadPlace', [-1.3, 2])] + std.makeArray(4, stowed);
 // Manager brings the truck to x = 6.11 in its parent.
 local market = kit.group('market', at=[4.7 - 6.11, floor], children=[
-  fleet.pickup('marketTractor2', at=[11.5, 0], without=['load'], children=[kit.mark('loadPlace', [-1.3, 2])] + std.makeArray(4, stowed))
+  fleet.pickup('marketTractor2', at=[11.5, 0], without=['load'], children=loadPlaces)
   + kit.box([3.6, 3.4], [-0.4, 1.9]) + kit.hidden,
 ]);
 
@@ -98,11 +104,11 @@ local running(on) = [{ call: 'Rotate.' + (if on then 'enable' else 'disable'), o
 ];
 
 {
-  props: {
-    '17': baskets { children: [super.children[0]] + [basket + kit.closed + kit.pulsesLater for basket in super.children[1:]] },
-    '18': kit.group('crushing', [machine, boxes]),
-    '29': controls,
-  },
+  props: [
+    baskets,
+    kit.group('crushing', [machine, boxes]),
+    controls,
+  ],
   objects: [stage.backdrop('yard', 'farmyard', 'dirt', front=1.5) + kit.hidden, market],
   corns: ['cob%d' % n for n in cobs] + ['boxes'],
 

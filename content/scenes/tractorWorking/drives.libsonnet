@@ -1,6 +1,7 @@
 // The drives: while the pedal is held, a clip carries the machine and the camera along the field.
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
+local farm = import 'kit/farm.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local machines = import 'machines.libsonnet';
 local rows = import 'rows.libsonnet';
@@ -41,13 +42,13 @@ local drive(flag, end) = {
 };
 
 local wayside = kit.group('wayside', [
-  stage.farmer(friend[0] + 'Friend', friend[0], [friend[1] * stage.speed + 5.6, farSide]) {
+  farm.onlooker(friend[0] + 'Friend', friend[0], [friend[1] * stage.speed + 5.6, farSide]) {
     children+: [effects.hearts('hearts', [0, 2.2])],
   }
   for friend in friends
 ] + [
-  stage.farmer('farmer', 'girl', [stage.distance + 5.2, -1.3], 'cheer'),
-  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3.4, -1.1]) { scale: 1.2, order: kit.order.behind },
+  farm.onlooker('farmer', 'girl', [stage.distance + 5.5, -1.5], 'cheer'),
+  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3.6, -0.7]) { scale: 1.2, order: kit.order.behind },
 ]);
 
 local livestock = kit.group('livestock', [
@@ -57,10 +58,7 @@ local livestock = kit.group('livestock', [
 
 // Bugs hover over the crop until the sprayer reaches them, and then make off.
 local swarm(name, at) = kit.group(name, at=at, children=[
-  local beat = 0.7 + 0.13 * i;
-  kit.group('place', at=[0.62 * i - 1.2, 0.55 * (i % 2)], children=[
-    kit.picture('bug', 'field/crops/bug') + kit.plays(beat, [kit.track('y', [[0, 0], [beat / 2, 0.25], [beat, 0]])], loop=true),
-  ])
+  kit.picture('bug', 'field/crops/bug', [0.62 * i - 1.2, 0.55 * (i % 2)]) + kit.bobs(0.25, 0.7 + 0.13 * i)
   for i in std.range(0, 4)
 ]) { order: kit.order.behind + 5 };
 local nests = [swarm('insectCol', [26, 0.5]) + kit.box([0.4, 1]), swarm('insectCol2', [68, 0.5]) + kit.box([0.4, 1])];
@@ -74,32 +72,44 @@ local fleeing(name) = swarm(name, [-2.3, 0.5]) + kit.hidden + audio.onShow('whoo
 local tip(machine) = machines.partOf(machine, 'tip');
 local ridges = ['soil/ridge'];
 local rich = ['soil/rich_ridge'];
+local stones = ['soil/stones', 'soil/stone'];
+local meadow = ['crops/weed', 'crops/flowering_grass'];
+local longGrass = ['crops/tall_grass', 'crops/tall_grass', 'crops/flowering_grass'];
+// Drag would shrink a stone on the spot, so it goes at once and the hauler tosses its double.
+local tossed = { Contact: { rules: [{ name: 'tractorCol', actions: [
+  { call: 'SpriteRenderer.disable', on: '.' },
+  { call: 'Animation.play', on: 'Hauler/tossedStone' },
+] }] } };
 local job(name, children) = kit.group(name, children) + kit.hidden;
 
 {
-  // By their place in LevelsManagers' Others; the plough and the mower hang on their tractor.
-  props: {
-    '2': job('sowing', [
+  props: [
+    job('sowing', [
       rows.furrows('furrows', ridges),
       rows.crops('seeds', [], ['soil/seeds'], tip('Seeder'), gap=0.9, size=1.2, from=-4.6),
       rows.obstacles('molehill', ['soil/molehill'], 'style', gap=11, from=12),
     ]),
-    '3': rows.furrows('compost', ridges, rich, tip('Spreader')),
-    '4': rows.crops('sprouts', ['soil/seeds'], ['crops/sprout'], tip('Spreader'), gap=0.9, size=1.2),
-    '5': stage.backdrop('pasture', 'farmyard', 'grass', stage.distance),
-    '6': livestock,
-    '9': rows.furrows('puddles', ridges, ['soil/wet_ridge'], tip('Waterer')),
-    '10': rows.crops('youngCorn', ['crops/thirsty'], ['crops/young_corn'], tip('Waterer'), gap=1, size=1.25, near=1.1),
-    '13': rows.furrows('cornFurrows', ridges),
-    '14': job('cornSpraying', [rows.crops('corn', ['crops/nibbled_corn'], ['crops/ripe_corn'], tip('Sprayer'), 1.9, 1.15, 0.8)] + nests),
-    '15': rows.furrows('harvestFurrows', ridges),
-    '16': rows.crops('harvest', ['crops/ripe_corn'], ['crops/stubble'], tip('Harvester'), gap=0.95, size=1.15, near=1),
-    '22': rows.crops('pebbles', ['soil/stones', 'soil/stone'], ['crops/weed', 'crops/flowering_grass'], machines.partOf('Trailer', 'cargo'), gap=2.3, size=0.75),
-    '23': rows.obstacles('stone', ['soil/stone', 'soil/stones'], 'style', gap=2.9, from=6),
-    '28': job('orchardSpraying', [
+    rows.furrows('compost', ridges, rich, tip('Spreader')),
+    rows.crops('sprouts', ['soil/seeds'], ['crops/sprout'], tip('Spreader'), gap=0.9, size=1.2),
+    kit.group('pasture', [
+      stage.backdrop('byFarm', 'farmyard', 'grass', stage.distance),
+      stage.backdrop('byOrchard', 'orchard', 'grass', stage.distance) + kit.hidden,
+    ]),
+    livestock,
+    rows.furrows('puddles', ridges, ['soil/wet_ridge'], tip('Waterer')),
+    rows.crops('youngCorn', ['crops/thirsty'], ['crops/young_corn'], tip('Waterer'), gap=1, size=1.25, near=1.1),
+    rows.furrows('cornFurrows', ridges),
+    job('cornSpraying', [
+      rows.crops('corn', ['crops/nibbled_corn'], ['crops/ripe_corn'], tip('Sprayer'), gap=1.9, size=1.15, near=0.8),
+    ] + nests),
+    rows.furrows('harvestFurrows', ridges),
+    rows.crops('harvest', ['crops/ripe_corn'], ['crops/stubble'], tip('Harvester'), gap=0.95, size=1.15, near=1),
+    rows.crops('pebbles', stones, meadow, machines.partOf('Trailer', 'cargo'), gap=2.3, size=0.55),
+    rows.obstacles('stone', ['soil/stone'], 'style', gap=2.9, from=6, each=tossed),
+    job('orchardSpraying', [
       rows.crops('trees', ['crops/nibbled_tree'], ['crops/apple_tree'], tip('Sprayer'), gap=2, size=1.25, near=0.85),
     ] + nests),
-  },
+  ],
 
   objects: [
     stage.backdrop('orchard', 'orchard', 'soil', stage.distance) + kit.hidden,
@@ -111,7 +121,7 @@ local job(name, children) = kit.group(name, children) + kit.hidden;
     ]),
     job('mowing', [
       rows.furrows('lawn', [], ['soil/lawn'], tip('Mower')),
-      rows.crops('grass', ['crops/tall_grass', 'crops/tall_grass', 'crops/flowering_grass'], [], tip('Mower'), 0.62, 1.25, 1.1),
+      rows.crops('grass', longGrass, [], tip('Mower'), gap=0.62, size=1.25, near=1.1),
       rows.trail('bales', ['soil/bale'], machines.partOf('Mower', 'wheel'), gap=3.2),
       rows.obstacles('thistle', ['crops/thistle'], 'mask', gap=7.5),
     ]),
@@ -136,6 +146,7 @@ local job(name, children) = kit.group(name, children) + kit.hidden;
     + effects.tuned({ loop: false, duration: 1.1, rate: 40, area: [12, 5], direction: 180, speed: [7, 11] }),
   ],
 
+  visits: [farm.visit(farm.applePage, farm.swap('pasture/byFarm', to='pasture/byOrchard'))],
   cues: [
     { shown: ['Plough'], actions: { show: 'ploughing' } },
     { shown: ['Mower'], actions: { show: 'mowing' } },

@@ -1,6 +1,7 @@
 // Twelve holes to dig and twelve flowers to plant; and the shower that makes the corn grow.
 local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
+local farm = import 'kit/farm.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local rows = import 'rows.libsonnet';
@@ -47,26 +48,26 @@ local cloud = kit.picture('cloud', 'field/weather/cloud', [-6, 2]) {
 ]);
 
 {
-  props: {
-    '11': kit.group('shower', [
+  props: [
+    kit.group('shower', [
       kit.picture('rainbow', 'field/weather/rainbow', [0, -0.3]) { order: -950, scale: 1.1, SpriteRenderer+: { color: '#ffffff00' } },
       rows.furrows('furrows', ['soil/wet_ridge']),
       cloud,
     ]),
-    '12': kit.group('stalks', std.makeArray(3 * stalksInRow, stalk)),
-    '24': kit.group('garden', [
+    kit.group('stalks', std.makeArray(3 * stalksInRow, stalk)),
+    kit.group('garden', [
       stage.backdrop('gardenBackdrop', 'orchard', 'soil', behind=2.5, front=1.5),
-      stage.farmer('gardener', 'rabbit', [4.4, -0.1]),
+      farm.onlooker('gardener', 'rabbit', [4.4, -0.1]),
       kit.picture('barrow', garden('barrow'), barrowAt) { scale: 1.15, order: kit.order.behind },
     ]),
-    '25': kit.picture('ramba', garden('spade'), stage.plus(barrowAt, [-0.1, 1.85])) {
+    kit.picture('ramba', garden('spade'), kit.plus(barrowAt, [-0.1, 1.85])) {
       scale: 1.15,
       children: [effects.clods('clods', [0, -0.3]) + effects.tuned({ burst: 0, rate: 22, duration: 0.2, life: 0.45 })],
     } + kit.draggable([1.2, 1.5], [0.1, 0.2]) + kit.pulses,
-    '26': kit.group('spots', std.makeArray(12, spot)),
+    kit.group('spots', std.makeArray(12, spot)),
     // The next child is offered after every planting, the last one too.
-    '27': kit.group('seedlings', std.makeArray(12, seedling) + [kit.mark('none')], stage.plus(barrowAt, [0, 1.62])),
-  },
+    kit.group('seedlings', std.makeArray(12, seedling) + [kit.mark('none')], kit.plus(barrowAt, [0, 1.62])),
+  ],
   objects: [effects.stars('ApplyEffect')],
   hints: [hints.rub('ramba', over='spots/*'), hints.drag('seedlings/*', to='spots/*')],
   cues: [stage.setIn('garden')],

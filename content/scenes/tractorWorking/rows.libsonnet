@@ -39,10 +39,10 @@ local row(name, before, after, tool, from, y, gap, scale, order, to=rightEdge) =
   // One row in the machine's own track.
   trail(name, after, tool, gap): row(name, [], after, tool, -4, stage.ground, gap, 1.15, kit.order.behind + 3),
 
-  // Things in the machine's way, `gap` apart. Their tag decides what becomes of them.
-  obstacles(name, sprites, tag, gap, from=7): kit.group(name, [
+  // Things in the machine's way, `gap` apart. Their tag decides what becomes of them; `each` is a mixin.
+  obstacles(name, sprites, tag, gap, from=7, each={}): kit.group(name, [
     kit.picture(name + i, 'field/' + sprites[i % std.length(sprites)], [from + i * gap, stage.ground - 0.3])
-    + kit.box([0.6, 0.6], [0, 0.3]) + kit.tagged(tag) + { order: 60 }
+    + kit.box([0.6, 0.6], [0, 0.3]) + kit.tagged(tag) + { order: 60 } + each
     for i in std.range(0, std.floor((rightEdge - from) / gap))
   ]),
 }

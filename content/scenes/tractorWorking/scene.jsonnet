@@ -14,22 +14,36 @@ local stage = import 'stage.libsonnet';
 local tasks = [drives, loading, crusher, planting];
 local gathered(field) = std.flattenArrays([std.get(task, field, []) for task in tasks]);
 
-// The entries of Others, by number: those that stand by themselves, and those that are part of something else.
-local props = std.foldl(function(all, task) all + task.props, tasks, {});
-local propPaths = { [number]: '/' + props[number].name for number in std.objectFields(props) }
-                  + { '7': 'Plough', '8': 'Mower', '19': 'crusherButton', '20': 'marketTractor2', '21': 'hopperLoad' };
+// LevelsManagers' Others, in its order. Those at the top of the tree are the tasks' `props`.
+local others = std.flattenArrays([
+  ['/delivery', '/sacks', '/sowing'],
+  ['/compost', '/sprouts'],
+  ['/pasture', '/livestock', 'Plough', 'Mower'],
+  ['/puddles', '/youngCorn'],
+  ['/shower', '/stalks'],
+  ['/cornFurrows', '/cornSpraying'],
+  ['/harvestFurrows', '/harvest'],
+  ['/baskets', '/crushing', 'crusherButton', 'marketTractor2', 'hopperLoad'],
+  ['/pebbles', '/stone'],
+  ['/garden', '/ramba', '/spots', '/seedlings'],
+  ['/orchardSpraying'],
+  ['/controls'],
+]);
 
-// It ends a drive, and then grows until it covers the stage; by then its face has gone.
-local star = kit.picture('ScreenEffect', 'field/weather/star', [-2, 0.8]) + kit.hidden + {
-  order: kit.order.effect - 1,
-  scale: 0,
-  children: [kit.picture('face', 'field/weather/star_face') + kit.plays(1, [kit.track('alpha', [[0.85, 1], [1, 0]])])],
-};
+// It smiles from the sky at the end of a drive, and then grows until it covers the stage; by then its face has gone.
+local star = kit.group('ScreenEffect', at=[-4, 1.7], children=[
+  kit.picture('star', 'field/weather/star'),
+  kit.picture('face', 'field/weather/star_face'),
+]) + kit.hidden + { order: kit.order.effect + 1, scale: 0 } + kit.plays(1.1, [
+  kit.track('alpha', [[0.85, 1], [1, 0]], on='face'),
+  kit.track('scale', [[0, 0.75]], on='face'),
+  kit.track('scale', [[1, 0.75], [1.1, 1.3]], on='star'),
+]);
 
 kit.scene(
   camera=stage.camera,
   backdrop=stage.backdrop('cornfield', 'field', 'soil', stage.distance),
-  objects=[prop + kit.hidden for prop in std.objectValues(props)] + gathered('objects') + [
+  objects=[prop + kit.hidden for prop in gathered('props')] + gathered('objects') + [
     kit.group('rig', drives.riders + [
       effects.celebration('FullScreenEffect'),
       star,
@@ -46,9 +60,9 @@ kit.scene(
     audio.music('farm'),
     {
       name: 'Manager',
-      Stagehand: { cues: gathered('cues') },
+      Stagehand: { visits: gathered('visits'), cues: gathered('cues') },
       LevelsManagers: {
-        Others: std.makeArray(30, function(number) propPaths[std.toString(number)]),
+        Others: others,
         Tractors: machines.names,
         corns: crusher.corns,
         ActiviryParent: 'drives',
