@@ -36,7 +36,7 @@ local balloons(at) =
 local market = kit.group('market', at=hauling.endPlace, children=[
   kit.picture('square', 'hauling/road/square', [4.3, 1.1]) { order: -70 },
   balloons([1.75, 2.6]) { order: -1 },
-  balloons([6.1, 2.6]) { order: -1 },
+  balloons([5.85, 2.3]) { order: -1 },
   cheering('bear', [3.9, 1.9], 1.3) { order: -60 },
   kit.picture('stall', 'hauling/road/stall', [3.9, 1.5]) { scale: 1.15 },
   cheering('girl', [1.5, 0.2], 1),

@@ -23,7 +23,7 @@ local rays(size) =
 local beckoning(button, raySize) = button + kit.pulses + { children+: [rays(raySize)] };
 local raceOffer = kit.group('raceOffer', [
   beckoning(flag('Race', [524, 240], 190), 0.45),
-  kit.group('finished', [beckoning(flag('Go', [0, 0], 200), 0.6)], [0, -236]) + kit.hidden + kit.popsIn(),
+  kit.group('finished', [beckoning(flag('Go', [0, 0], 200), 0.6)], [0, -226]) + kit.hidden + kit.popsIn(),
 ]) + kit.hidden;
 
 local cues = [

@@ -6,7 +6,7 @@ local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
 local prop(sprite, at, scale) = ui.image('prop', sprite, at, scale) { order: 50 };
-local behind = { order: -1 };
+local behind = { order: 0 };  // if it is listed before the vehicle
 local bobs = kit.bobs(12, 1.6);
 
 local atWork(key, move, seconds, scale, x, parts={}, without=[]) =
@@ -33,8 +33,8 @@ local petrol = station('street', [atWork('tractor', 'chug', 1, 0.48, 52), prop('
 local loading(crop, load) =
   local bed = { SpriteRenderer: { sprite: 'loading/loads/%s_bed' % crop } };
   station('meadow', [
+    prop('loading/loads/' + load, [-82, 128], 0.5) + behind + bobs,
     atWork('dumpTruck', standing, 1, 0.46, -32, parts={ bed: bed }, without=['load', 'gate']),
-    prop('loading/loads/' + load, [-82, 146], 0.45) + behind + bobs,
     prop('loading/loads/' + load, [116, 22], 0.45),
   ]);
 local sowing = station('field', [
@@ -47,9 +47,9 @@ local tipping = station('meadow', [
   prop('ui/pictures/drop', [-112, 140], 0.6) + bobs,
 ]);
 local reaping = station('field', [
-  atWork('harvester', 'reap', 1.5, 0.44, -36),
-  prop('field/crops/ripe_corn', [118, -6], 0.55) + behind,
-  prop('field/weather/cloud', [92, 146], 0.34) + bobs,
+  prop('field/crops/ripe_corn', [118, -6], 0.6) + behind,
+  atWork('harvester', 'reap', 1.5, 0.42, -48),
+  prop('field/weather/cloud', [92, 154], 0.32) + bobs,
 ]);
 local planting = station('field', [
   prop('field/garden/hole', [92, -4], 0.6),

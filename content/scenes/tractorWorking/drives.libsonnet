@@ -47,8 +47,8 @@ local wayside = kit.group('wayside', [
   }
   for friend in friends
 ] + [
-  farm.onlooker('farmer', 'girl', [stage.distance + 5.5, -1.5], 'cheer'),
-  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3.6, -0.7]) { scale: 1.2, order: kit.order.behind },
+  farm.onlooker('farmer', 'girl', [stage.distance + 4.9, -1.5], 'cheer'),
+  kit.picture('flag', 'props/common/finish_flag', [stage.distance + 3, -0.7]) { scale: 1.2, order: kit.order.behind },
 ]);
 
 local livestock = kit.group('livestock', [
