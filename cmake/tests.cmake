@@ -1,9 +1,10 @@
 enable_testing()
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)
 include(GoogleTest)
 
 include_directories(tests)
-add_layer(support FOLDERS tests/support USES headless GTest::gmock GTest::gtest)
+add_layer(support FOLDERS tests/support USES headless GTest::gmock GTest::gtest OpenSSL::SSL)
 
 set(suites engine_tests game_tests tool_tests walkthroughs monkey_tests)
 set(suite_folders engine game tools walkthroughs monkey)

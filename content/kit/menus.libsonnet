@@ -6,6 +6,7 @@
 local effects = import 'effects.libsonnet';
 local fleet = import 'fleet.libsonnet';
 local kit = import 'kit.libsonnet';
+local promotion = import 'promotion.libsonnet';
 local ui = import 'ui.libsonnet';
 
 local asleep = { eyes: { EyeClose+: { enabled: false } }, lids: { hidden: false } };
@@ -24,8 +25,9 @@ local colours = ['blue', 'red', 'yellow', 'green', 'orange', 'purple'];
     choice('Stay', 190, 'green', 'meadow', {}, 'play', stay),
   ]),
   exitCanvas: ui.canvas(name='ExitCanvas', children=[
-    $.exitDialog('ExitDialog', 'ExitCanvas.Exit1', { hide: 'ExitDialog' }),
-  ]) { order: 1000, ExitCanvas: {} },
+    $.exitDialog('ExitDialog', 'ExitCanvas.Exit1', { hide: 'ExitDialog' }) { children+: [promotion.exitRow] },
+    promotion.exitFeeds('ExitDialog'),
+  ]) { order: 1000, ExitCanvas: {}, RealTime: {} },
 
   leaving(name, after): kit.group(name, [effects.closing('closing')]) {
     Animation: { clip: { length: after, events: [{ time: after - 0.45, actions: { show: 'closing' } }] } },

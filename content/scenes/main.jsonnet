@@ -1,4 +1,5 @@
 // The title: the fleet at work under the game's name.
+local ads = import 'kit/ads.libsonnet';
 local audio = import 'kit/audio.libsonnet';
 local backdrops = import 'kit/backdrops.libsonnet';
 local effects = import 'kit/effects.libsonnet';
@@ -6,6 +7,7 @@ local fleet = import 'kit/fleet.libsonnet';
 local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local menus = import 'kit/menus.libsonnet';
+local promotion = import 'kit/promotion.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
 local sheet = import 'art/ui/logo.json';
@@ -76,8 +78,11 @@ kit.scene(backdrop=backdrops.street(ground=ground, road='dirt', behind=1.15, fro
     // For grown-ups, so pale and out of the way.
     ui.button('Rate', 'star', 'mainManger.rateUs', [-572, 292], 'steel', 100),
     ui.button('MoreGames', 'more', 'mainManger.moreGames', [-458, 292], 'steel', 100),
+    ads.choices([-344, 292], makeRoom=[kit.track('y', [[0, 1.72]], on='/logo'), kit.track('scale', [[0, 0.62]], on='/logo')]),
   ]),
   hints.hand([hints.tap('Play')], idle=4),
   menus.leaving('leave', after=2),
   menus.exitCanvas,
+  ads.controller,
+  promotion.canvas,
 ])

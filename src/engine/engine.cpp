@@ -139,6 +139,7 @@ Input& input() { return running->input; }
 Physics& physics() { return running->physics; }
 Preferences& preferences() { return running->preferences; }
 const Settings& settings() { return running->setup.settings; }
+const std::filesystem::path& shippedFolder() { return running->setup.content; }
 SoundLibrary& soundLibrary() { return running->sounds; }
 Speaker& speaker() { return running->setup.speaker; }
 SpriteLibrary& sprites() { return running->sprites; }

@@ -52,4 +52,7 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// The folder that the running engine reads its content from.
+const std::filesystem::path& shippedFolder();
+
 }  // namespace tt

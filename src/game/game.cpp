@@ -5,6 +5,7 @@ namespace tt {
 void registerGame(Registry& registry) {
     registerCommon(registry);
     registerShell(registry);
+    registerAds(registry);
     registerAssembly(registry);
     registerConstruction(registry);
     registerGarage(registry);

@@ -12,6 +12,7 @@ void registerGame(Registry& registry);
 // One for each folder, in its `behaviours.cpp`.
 void registerCommon(Registry& registry);
 void registerShell(Registry& registry);
+void registerAds(Registry& registry);
 void registerAssembly(Registry& registry);
 void registerConstruction(Registry& registry);
 void registerGarage(Registry& registry);

@@ -32,13 +32,14 @@ public:
     bool textInput = false;
     PixelSize screen{kStageWidth, kStageHeight};
     CannedHttp web;
+    std::unique_ptr<Http> network;  // if set, it answers in place of `web`
 
     void vibrate() override { ++vibrations; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     bool isOnline() const override { return online; }
     PixelSize screenSize() const override { return screen; }
     void setTextInput(bool on) override { textInput = on; }
-    Http& http() override { return web; }
+    Http& http() override { return network ? *network : web; }
 };
 
 }  // namespace tt

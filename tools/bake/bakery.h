@@ -43,6 +43,7 @@ private:
 
 // The steps.
 void bakeSheets(Bakery& bakery);
+void bakePosters(Bakery& bakery);
 void bakeSounds(Bakery& bakery);
 void bakeScenes(Bakery& bakery);
 

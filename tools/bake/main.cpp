@@ -17,7 +17,7 @@ void bakeFont(Bakery& bakery) {
 }
 
 // Scenes come last, because they import what the others generate.
-constexpr void (*kSteps[])(Bakery&) = {bakeFont, bakeSheets, bakeSounds, bakeScenes};
+constexpr void (*kSteps[])(Bakery&) = {bakeFont, bakeSheets, bakePosters, bakeSounds, bakeScenes};
 
 // The user's cache folder, or one in the build if that cannot be had.
 fs::path chooseCacheFolder(const fs::path& build) {

@@ -29,6 +29,7 @@ Engine& HeadlessGame::restart() {
                                                      .device = device,
                                                      .speaker = speaker_,
                                                      .registerGame = registerAll,
+                                                     .storage = storage,
                                                      .settings = settings,
                                                      .seed = seed_});
     engine_->onSceneLoad = onSceneLoad;

@@ -32,6 +32,7 @@ public:
     // These take effect at the next start.
     fs::path content = buildFolder() / "content";
     Settings settings;
+    Storage* storage = nullptr;  // with one, the store outlasts a start
     std::function<void(Registry&)> registerMore;
 
     std::function<void(const std::string& scene)> onSceneLoad;  // just before it is created

@@ -3,6 +3,7 @@ local hints = import 'kit/hints.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local pages = import 'kit/race/pages.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local news = import 'news.libsonnet';
 local settings = import 'settings.libsonnet';
 local shops = import 'shops.libsonnet';
 
@@ -10,8 +11,8 @@ local opens(page) = [{ show: page }, { hide: 'Front' }];
 
 pages.scene([
   { name: 'RaceEntry', RaceEntry: {} },
+  news.readers('Canvas/Front'),
   ui.canvas([
-    // The band along the top and the column on the left are kept for news.
     kit.group('Front', [
       pages.lineUp([['tractor', -330], ['fireEngine', 350]]),
       ui.image('trophy', 'race/menu/trophy', [0, 175], 1.1)
@@ -20,6 +21,7 @@ pages.scene([
       ui.button('OpenSettings', 'gear', opens('Settings'), ui.places.topRight, 'purple', 104),
       ui.button('Start', 'play', opens('LevelShop'), [0, -50], 'green', 200) + kit.pulses,
       ui.actionButton('FreeRace', 'flag', { load: 'LevelSelection' }, [0, -260], colour='red', size=130),
+      news.panels,
     ]),
     settings,
   ] + shops),

@@ -7,6 +7,18 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 
 }  // namespace
 
+std::string encodeBase64(std::string_view bytes) {
+    std::string text;
+    unsigned bits = 0;
+    int held = 0;
+    for (const unsigned char byte : bytes) {
+        bits = bits << 8 | byte;
+        for (held += 8; held >= 6;) text += kAlphabet[bits >> (held -= 6) & 63];
+    }
+    if (held > 0) text += kAlphabet[bits << (6 - held) & 63];
+    return text.append((4 - text.size() % 4) % 4, '=');
+}
+
 std::string decodeBase64(std::string_view text) {
     std::string bytes;
     unsigned bits = 0;

@@ -106,16 +106,6 @@ Pixels Sprite::decode() const {
     return pixels;
 }
 
-Sprite Sprite::fromFileBytes(std::string name, std::string_view bytes) {
-    Pixels pixels;
-    stbi_uc* rgba = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()),
-                                          &pixels.width, &pixels.height, nullptr, STBI_rgb_alpha);
-    if (!rgba) return {};
-    pixels.rgba.assign(rgba, rgba + std::size_t(pixels.width) * pixels.height * 4);
-    stbi_image_free(rgba);
-    return fromPixels(std::move(name), pixels);
-}
-
 SpriteLibrary::SpriteLibrary(std::string contentFolder) : contentFolder_(std::move(contentFolder)) {}
 
 Sprite SpriteLibrary::find(std::string_view name) {

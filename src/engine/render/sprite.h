@@ -28,8 +28,9 @@ public:
 
     // For a picture that was not baked, such as a downloaded one. Its pivot is its middle.
     static Sprite fromPixels(std::string name, const Pixels& pixels, float pixelsPerUnit = 100);
-    // The same from the bytes of a PNG or JPEG file; empty if they are neither.
+    // The same from the bytes of a PNG or JPEG file; empty if they are neither, or a side is too long.
     static Sprite fromFileBytes(std::string name, std::string_view bytes);
+    static constexpr int kLongestFileSide = 2048;
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -50,6 +51,7 @@ public:
     int width() const;  // in pixels, with the margin
     int height() const;
     Pixels decode() const;
+    std::string toJpeg() const;  // the bytes of a file; what is clear comes out white
 
 private:
     friend class SpriteLibrary;

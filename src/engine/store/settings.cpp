@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/log.h"
+
 namespace tt {
 namespace {
 
@@ -72,6 +74,14 @@ bool Settings::flag(std::string_view name, bool fallback) const {
 
 std::vector<std::string> Settings::list(std::string_view name, std::vector<std::string> fallback) const {
     return get(name, std::move(fallback), "a list of texts");
+}
+
+void unlessMisset(const std::function<void()>& useSettings) {
+    try {
+        useSettings();
+    } catch (const SettingsError& error) {
+        warn(error.what());
+    }
 }
 
 }  // namespace tt

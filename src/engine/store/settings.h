@@ -38,4 +38,7 @@ private:
 
 const Settings& settings();
 
+// A setting of the wrong kind is no reason to end a child's game: this warns of it and goes on.
+void unlessMisset(const std::function<void()>& useSettings);
+
 }  // namespace tt

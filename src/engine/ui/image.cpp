@@ -9,12 +9,18 @@ namespace tt {
 
 void Image::describe(Schema& schema) {
     if (schema.isReading()) raycastTarget = object().find<Control>() != nullptr;
-    FIELDS(sprite, color, size, pivot, border, fill, reach, raycastTarget);
+    FIELDS(sprite, color, size, pivot, border, keepsShape, fill, reach, raycastTarget);
 }
 
 Rect Image::rect() const {
-    if (size) return {-*size * pivot, *size * (1.0f - pivot)};
-    return {sprite.bounds().min * kPixelsPerUnit, sprite.bounds().max * kPixelsPerUnit};
+    const Rect drawn{sprite.bounds().min * kPixelsPerUnit, sprite.bounds().max * kPixelsPerUnit};
+    if (!size) return drawn;
+    Vec2 extent = *size;
+    if (keepsShape && sprite) {
+        const Vec2 stretch = extent / drawn.size();
+        extent = drawn.size() * glm::min(stretch.x, stretch.y);
+    }
+    return {-extent * pivot, extent * (1.0f - pivot)};
 }
 
 void Image::draw(Painter& painter) const {

@@ -13,6 +13,7 @@ public:
     std::optional<Vec2> size;  // left out: the sprite as it was drawn, around its own pivot
     Vec2 pivot{0.5f};          // where the object is within `size`
     Vec2 border{0};            // if set, only the middle of the sprite is stretched
+    bool keepsShape = false;   // the sprite is fitted into `size`, not stretched
     float fill = 1;            // how much of it shows, from the left
     Vec2 reach{0};             // how far beyond its edges it still takes a finger
     // Whether it stops a finger. True from the start if a control is on the same object.

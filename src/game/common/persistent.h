@@ -18,7 +18,7 @@ protected:
 private:
     void onCreate() final {
         if (Instance) {
-            disable();
+            object().hide();  // so that nothing under it starts meanwhile
             object().destroy();
             return;
         }

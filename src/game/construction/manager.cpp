@@ -7,11 +7,18 @@
 #include "engine/scene/world.h"
 #include "game/common/sound_banks.h"
 #include "game/common/story.h"
+#include "game/shell/ads/ads_controller.h"
 
 namespace tt {
 namespace {
 
 constexpr int kTruckSetSize = 4;  // "DumpTruck" holds the corn page's set, then the apple page's
+
+// Two of the hub's tiles: the corn page's dump truck and the apple page's planting.
+bool isAdBreak() {
+    return (story::Turn.is(0) && story::activityNumber.is(2)) ||
+           (story::Turn.is(24) && story::activityNumber.is(3));
+}
 
 }  // namespace
 
@@ -49,6 +56,8 @@ void Manager::onStart() {
     }
     debugLog(story::Turn.get());
     debugLog(story::activityNumber.get());
+    if (OrvaneTriskoController::Instance && isAdBreak())
+        OrvaneTriskoController::Instance->ShowInterstitialAd();
 }
 
 void Manager::onFrame() {

@@ -3,6 +3,7 @@
 #include "game/smalllevels/race/game_manager.h"
 #include "game/smalllevels/race/long_track.h"
 #include "game/smalllevels/race/menus.h"
+#include "game/smalllevels/race/news.h"
 #include "game/smalllevels/race/race_car.h"
 #include "game/smalllevels/race/race_settings.h"
 #include "game/smalllevels/race/shops.h"
@@ -21,11 +22,13 @@ void registerRace(Registry& registry) {
     registry.add<ExitPanel>("ExitPanel");
     registry.add<FinishTrigger>("FinishTrigger");
     registry.add<GameManager>("GameManager");
+    registry.add<GameNews>("GameNews");
     registry.add<GroundCover>("GroundCover");
     registry.add<LevelSelect>("LevelSelect");
     registry.add<MenuManager>("MenuManager");
     registry.add<Pause>("Pause");
     registry.add<RaceEntry>("RaceEntry");
+    registry.add<RecommendedGames>("RecommendedGames");
     registry.add<ScoreItem>("ScoreItem");
     registry.add<SettingsLoader>("SettingsLoader");
     registry.add<SettingsMenu>("SettingsMenu");

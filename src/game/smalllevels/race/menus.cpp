@@ -1,6 +1,6 @@
 #include "game/smalllevels/race/menus.h"
+#include "game/common/outside.h"
 
-#include "engine/core/base64.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -33,15 +33,7 @@ void MenuManager::onStart() {
         Menu->hide();
         race::home.set(0);
     }
-    if (preferences().getInt("First2") == 1) showCachedPicture();
-}
-
-void MenuManager::showCachedPicture() {
-    const std::string key = "BigLoadedImage";
-    const Sprite photo = Sprite::fromFileBytes(key, decodeBase64(preferences().getText(key)));
-    if (!photo) return;
-    tempImage->sprite = photo;
-    tempImage->color = kWhite;
+    if (preferences().getInt("First2") == 1) showPicture(*tempImage, cachedPicture("BigLoadedImage"));
 }
 
 void MenuManager::SelectLevel() {

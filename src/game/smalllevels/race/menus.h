@@ -18,9 +18,6 @@ public:
     void SelectLevel();
     void SelectTruck();
     void Home();
-
-private:
-    void showCachedPicture();
 };
 
 // The way from the shops to a race: the level and the truck chosen there are the ones that are driven.

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/services.h"
 #include "engine/store/settings.h"
@@ -27,15 +26,6 @@ const std::map<int, Screen> kScreens{
 const std::map<int, const char*> kQualityLabels{{0, "Low"}, {3, "Medium"}, {5, "High"}};
 
 constexpr int kEntriesWithACode = 10, kAllEntries = 100;
-
-// A setting of the wrong kind is no reason to end a child's game.
-void unlessMisset(const std::function<void()>& useSettings) {
-    try {
-        useSettings();
-    } catch (const SettingsError& error) {
-        warn(error.what());
-    }
-}
 
 // The codes are in the settings file: "codeCoins10000", "codeLevel3", "codeEveryCar" and so on.
 void applyCode(const std::string& typed) {

@@ -1,0 +1,37 @@
+#include "game/common/outside.h"
+
+#include "engine/core/base64.h"
+#include "engine/scene/object.h"
+#include "engine/services.h"
+#include "engine/store/preferences.h"
+#include "engine/store/settings.h"
+
+namespace tt {
+
+bool fillAddress(std::string& address, std::string_view setting) {
+    if (address.empty()) unlessMisset([&] { address = settings().text(setting); });
+    return !address.empty();
+}
+
+void openLink(const std::string& link) {
+    if (isWebAddress(link) || link.starts_with("market://")) device().openUrl(link);
+}
+
+void cachePicture(std::string_view key, const Sprite& picture) {
+    preferences().setText(key, encodeBase64(picture.toJpeg()));
+}
+
+Sprite cachedPicture(std::string_view key) {
+    return Sprite::fromFileBytes(std::string(key), decodeBase64(preferences().getText(key)));
+}
+
+bool showPicture(Image& slot, const Sprite& picture) {
+    if (!picture) return false;
+    slot.sprite = picture;
+    slot.color = kWhite;
+    slot.enable();
+    slot.object().show();
+    return true;
+}
+
+}  // namespace tt

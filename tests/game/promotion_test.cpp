@@ -1,0 +1,246 @@
+// The promotion feed, the news and the recommended games, against a real server.
+#include <gmock/gmock.h>
+
+#include "engine/core/base64.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/storage.h"
+#include "support/loopback_server.h"
+#include "support/test_game.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const auto ok = LoopbackServer::ok;
+
+// Pictures are told apart by their width.
+std::string jpeg(int width) {
+    return Sprite::fromPixels("", {width, 8, std::vector<std::uint8_t>(width * 8 * 4, 200)}).toJpeg();
+}
+
+struct Online : testing::Test {
+    Online() {
+        game.device.online = true;
+        game.device.network = makeHttp();
+        for (const int width : {10, 20, 30, 40}) server.answer("/" + std::to_string(width), ok(jpeg(width)));
+    }
+
+    // With a pause in each frame, for the server to answer in.
+    void play(
+        float seconds, const std::function<bool()>& done = [] { return false; }) {
+        for (int left = framesIn(seconds); left > 0 && !done(); --left) {
+            game.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void playUntil(const Condition& condition) {
+        play(60, condition.holds);
+        ASSERT_TRUE(condition.holds()) << condition.description;
+    }
+    // 0 for a slot that is not shown.
+    int widthIn(const Place& slot) {
+        return game[slot].isShown() ? game.get<Image>(slot).sprite.width() - 2 : 0;
+    }
+    std::string at(const std::string& path) const { return server.url + path; }
+
+    LoopbackServer server;
+    const ScratchFolder folder;
+    std::unique_ptr<Storage> storage = openStorage(folder.path());
+    TestGame game;
+};
+
+struct Promotion : Online {
+    static std::string entry(int number, const std::string& picture, const std::string& second,
+                             const std::string& link) {
+        const std::string name = "game" + std::to_string(number);
+        return "<" + name + ">\n <a>" + picture + "</a><b>" + second + "</b><c>" + link + "</c></" + name +
+               ">";
+    }
+    static std::string feedOf(const std::string& entries) {
+        return ok("<all><data>" + entries + "</data></all>");
+    }
+    std::string goodFeed() const {
+        return feedOf(entry(1, at("/40"), at("/40"), "https://example.org/overridden") +
+                      entry(1, at("/10"), at("/20"), "https://example.org/one?a=1&amp;b=$(c)") +
+                      entry(2, at("/30"), "", "market://details?id=two") +
+                      entry(3, at("/40"), "", "file:///bin/sh"));
+    }
+    void startOn(const std::string& feed) {
+        server.answer("/feed", feed);
+        game.settings = Settings::parse(R"({"promotionFeed": ")" + at("/feed") + "\"}");
+        game.start("main");
+    }
+    std::vector<int> widths() {
+        return {widthIn("SmallAd"), widthIn("BigBanner"), widthIn("ExitAd"), widthIn("ExitAd2"),
+                widthIn("ExitAd3")};
+    }
+    void playUntilFull() {
+        playUntil([this] { return widths() == std::vector{10, 20, 10, 30, 40}; });
+    }
+    void openExitDialog() {
+        game.send({InputEvent::Kind::Back});
+        game.wait(0.5f);
+    }
+};
+
+TEST_F(Promotion, EachSlotShowsItsPictureAndOpensItsLinkUnchanged) {
+    startOn(goodFeed());
+    playUntilFull();
+    game.tap("SmallAd");
+    game.tap("BigBanner");
+    openExitDialog();
+    for (const char* slot : {"ExitAd2", "ExitAd3"}) game.tap(slot);
+    EXPECT_THAT(game.device.openedUrls,
+                ElementsAre(at("/20"), "https://example.org/one?a=1&amp;b=$(c)", "market://details?id=two"));
+
+    game.engine().start("selection");
+    game.tap("ExitAd2");
+    EXPECT_EQ(game.device.openedUrls.size(), 4u) << "the link outlasts the hub's wipe";
+}
+
+TEST_F(Promotion, TheCacheFillsTheSlotsAfterARestartUnlessItIsBroken) {
+    game.storage = storage.get();
+    startOn(goodFeed());
+    playUntilFull();
+    preferences().setText("BigLoadedImageZ", "not Base64!");
+    preferences().setText("BigLoadedImageZ3", encodeBase64(jpeg(40).substr(0, 100)));
+
+    game.stop();
+    storage.reset();  // waits for the file to be written
+    storage = openStorage(folder.path());
+    game.storage = storage.get();
+    startOn(LoopbackServer::kNotFound);
+    openExitDialog();
+    EXPECT_THAT(widths(), ElementsAre(10, 20, 0, 30, 0));
+    EXPECT_TRUE(game["trimmings"].isShown());
+    game.tap("ExitAd2");
+    EXPECT_THAT(game.device.openedUrls, ElementsAre("market://details?id=two"));
+}
+
+TEST_F(Promotion, IsOnStageOnlyOnTheTitleAndOnline) {
+    startOn(goodFeed());
+    playUntilFull();
+    const int asked = server.requests("/feed");
+    for (const auto& [scene, online] : {std::pair{"selection", true}, {"main", false}, {"main", true}}) {
+        game.device.online = online;
+        game.engine().start(scene);
+        play(0.2f);
+        EXPECT_EQ(pressable("SmallAd").holds(), online && scene == std::string("main")) << scene;
+    }
+    EXPECT_EQ(server.requests("/feed"), asked) << "later copies of the canvas ask for nothing";
+}
+
+TEST_F(Promotion, ASlowFeedIsAskedForOnceAndStillArrives) {
+    startOn(LoopbackServer::kStall);
+    play(4);
+    EXPECT_EQ(server.requests("/feed"), 5) << "once for each slot";
+    server.answer("/feed", goodFeed());
+    playUntilFull();
+}
+
+TEST_F(Promotion, AfterABadAnswerNothingShowsAndTheGamePlaysOn) {
+    const auto pictureAt = [&](const std::string& address) {
+        return feedOf(entry(1, address, address, "https://example.org"));
+    };
+    const std::string sample = "file://" + (game.content / "sample_ads/sea.png").string();
+    server.answer("/stall", LoopbackServer::kStall);
+    server.answer("/garbage", ok(std::string(900, '\2')));
+    server.answer("/heavy", ok(jpeg(10) + std::string(kDownloadBytes, ' ')));
+    server.answer("/wide", ok(jpeg(Sprite::kLongestFileSide + 1)));
+    server.answer("/away", "302 Found\r\nLocation: " + sample + "\r\n\r\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"no feed", LoopbackServer::kNotFound},
+        {"a stalled feed", LoopbackServer::kStall},
+        {"garbage for a feed", ok("\xff<<&")},
+        {"half a feed", goodFeed().substr(0, goodFeed().size() - 9)},
+        {"too few children", feedOf("<game1><a>" + at("/10") + "</a></game1>")},
+        {"no picture", pictureAt(at("/missing"))},
+        {"a stalled picture", pictureAt(at("/stall"))},
+        {"garbage for a picture", pictureAt(at("/garbage"))},
+        {"too many bytes", pictureAt(at("/heavy"))},
+        {"too many pixels", pictureAt(at("/wide"))},
+        {"a file", pictureAt(sample)},
+        {"a redirect to a file", pictureAt(at("/away"))},
+    };
+    for (const auto& [what, feed] : cases) {
+        SCOPED_TRACE(what);
+        const int asked = server.requests("/feed");
+        startOn(feed);
+        play(3);
+        EXPECT_THAT(widths(), testing::Each(0));
+        EXPECT_FALSE(game["trimmings"].isShown());
+        EXPECT_THAT(preferences().intKeys(), IsEmpty());
+        EXPECT_LE(server.requests("/feed") - asked, 5 * 3) << "at most once a second for each slot";
+        game.tap("Play");
+        game.waitUntil(sceneIs("selection"));
+    }
+}
+
+TEST_F(Promotion, AFailedPictureIsTriedAgain) {
+    server.answer("/30", LoopbackServer::kNotFound);
+    startOn(goodFeed());
+    playUntil([this] { return server.requests("/30") >= 3; });
+    server.answer("/30", ok(jpeg(30)));
+    playUntilFull();
+}
+
+struct News : Online {
+    void startOn(const std::string& lines, const std::string& links) {
+        server.answer("/lines", lines);
+        server.answer("/links", links);
+        game.settings =
+            Settings::parse(R"({"newsLines": ")" + at("/lines") + R"(", "newsLinks": ")" + at("/links") +
+                            R"(", "recommendedLinks": ")" + at("/links") + R"(", "recommendedPictures": [")" +
+                            at("/10") + R"(", ")" + at("/missing") + R"(", ")" + at("/30") + "\"]}");
+        game.start("MainMenu");
+        game.step();
+        playUntil(gone("outside/Loading"));
+    }
+};
+
+TEST_F(News, LinesTakeTurnsAndOnlySecureLinksOpen) {
+    startOn(ok("# a comment\r\nOne # 1\r\n\r\n// another\nTwo // 2\rThree"),
+            ok("https://example.org/1\nhttps://example.org/2\n#\nhttp://example.org/?https://"));
+    playUntil(shown("News"));
+    for (const char* line : {"One # 1", "Two // 2", "Three", "One # 1"}) {
+        EXPECT_EQ(game.get<Text>("News/line").text, line);
+        game.tap("News");
+        game.waitUntil([&] { return game.get<Text>("News/line").text != line; }, 5);
+    }
+    EXPECT_THAT(std::exchange(game.device.openedUrls, {}),
+                ElementsAre("https://example.org/1", "https://example.org/2", "https://example.org/1"));
+
+    EXPECT_THAT((std::vector{widthIn("Games/0"), widthIn("Games/1"), widthIn("Games/2")}),
+                ElementsAre(10, 0, 30));
+    for (const char* slot : {"Games/0", "Games/2"}) game.tap(slot);
+    EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.org/1"));
+}
+
+TEST_F(News, ListsThatDoNotFitLeaveThePanelsAsTheyWere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ok("# no news"), ok("https://a\nhttps://b\nhttps://c\nhttps://d")},
+        {ok("One\nTwo"), ok("https://a")},
+        {LoopbackServer::kNotFound, LoopbackServer::kNotFound},
+        {LoopbackServer::kStall, ok("")},
+    };
+    for (const auto& [lines, links] : cases) {
+        startOn(lines, links);
+        play(1);
+        EXPECT_FALSE(shown("News").holds() || shown("Games/*").holds()) << lines;
+    }
+}
+
+TEST(Base64, MatchesTheStandard) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xbf", "+/+/"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(encodeBase64(bytes), text);
+        EXPECT_EQ(decodeBase64(text), bytes);
+    }
+}
+
+}  // namespace
+}  // namespace tt
