@@ -87,10 +87,8 @@ local coin(i) =
     Animation: { clip: { length: 0.6, tracks: [kit.track('scaleX', [[0, 1], [0.3, -1], [0.6, 1]], on='face')] } },
   } + ui.pressable(press=[play('.'), effects.play('stars'), audio.play('coinsSound')]);
 
-// The lid flies off, and the vehicle springs out at its work.
+// The lid flies off, and the vehicle springs out.
 local opened(gift) =
-  local bounds = fleet.byName[gift.vehicle].bounds;
-  local size = std.min(5.2 / (bounds.right - bounds.left), 3.3 / bounds.top);
   local basket = kit.group('basket', [ui.miniature(tub(gift.paper), 1.25), effects.stars('BoxParticles', [0, 200])], [0, -320]) {
     order: 60,
     Animation: { clip: { length: 0.4, tracks: [kit.track('scale', [[0, 1], [0.15, 1.15], [0.4, 1]])] } },
@@ -98,7 +96,7 @@ local opened(gift) =
   kit.group('ZoomPopUp', [
     kit.group('prize', [
       ui.image('rays', 'ui/prize/rays', [0, 40], 2.1) + kit.plays(3, [kit.track('angle', [[0, 0], [3, -30]], ease='linear')], loop=true),
-      kit.group('toy', [ui.miniature(menus.working(gift.vehicle, -(bounds.left + bounds.right) / 2), size)], [0, -250]) { scale: 0 },
+      kit.group('toy', [ui.miniature(menus.showing(gift.vehicle, [4.7, 3.5]), 1)], [0, -250]) { scale: 0 },
       basket,
       kit.group('lid', [ui.miniature(lid(gift.paper) { at: [0, 0] }, 1.25)], [0, -140]) { order: 60 },
       kit.group('coins', std.makeArray(6, coin)) { scale: 0 },
@@ -113,7 +111,7 @@ local opened(gift) =
     kit.track('y', [[0.1, -140], [0.45, 160], [0.9, -310]], on='prize/lid'),
     kit.track('angle', [[0.1, 0], [0.9, 368]], on='prize/lid'),
     kit.track('scale', [[0.2, 0], [0.9, 1]], on='prize/toy', ease='outBack'),
-    kit.track('y', [[0.2, -250], [0.9, -90]], on='prize/toy', ease='outBack'),
+    kit.track('y', [[0.2, -250], [0.9, -105]], on='prize/toy', ease='outBack'),
     kit.track('scale', [[0.5, 0], [1.2, 1]], on='prize/coins', ease='outBack'),
   ]);
 

@@ -34,13 +34,21 @@ local colours = ['blue', 'red', 'yellow', 'green', 'orange', 'purple'];
   },
 
   // A tile that waits for its place in a grid. `things` are drawn for the world, with room for 3.7 units to each
-  // side and 4.8 above; `over` are laid on its frame, in pixels.
+  // side and 4.8 above, and orders from -5 to 50; `over` are laid on its frame, in pixels.
   card(name, view, things, click, over=[]): function(at, colour, scale)
-    ui.tile(name, [ui.miniature(kit.group('things', things), 0.4)], click, at, colour, view, scale) { children+: over },
+    ui.tile(name, [ui.miniature(kit.group('things', things) { order: 6 }, 0.4)], click, at, colour, view, scale) { children+: over },
   // A vehicle for a card, at its work over and over.
   working(key, x=0, move=fleet.byName[key].job, scale=1, parts={}, without=[]):
     local vehicle = fleet[key](key, [x, 0], still=true, parts=parts, without=without);
     vehicle { scale: scale, Animation: { playOnShow: true, clip: vehicle.clip(move, 3, loop=true) } },
+  // A vehicle centred on `x` and sized to fill `room`, hopping for joy.
+  showing(key, room, x=0):
+    local box = fleet.byName[key].bounds;
+    local scale = std.min(room[0] / (box.right - box.left), room[1] / box.top);
+    fleet[key](key, [x - scale * (box.left + box.right) / 2, 0], still=true) { scale: scale } + kit.plays(1.4, loop=true, tracks=[
+      kit.track('y', [[0.6, 0], [0.85, 0.25], [1.1, 0]]),
+      kit.track('angle', [[0.6, 0], [0.8, 3], [1, -2], [1.2, 0]]),
+    ]),
   // Leaves room for Home, for an arrow at either side and for a line below. `shade` turns the frames' colours.
   grid(cards, shade=0):
     local count = std.length(cards), across = if count == 4 then 2 else 3, rows = std.ceil(count / across);

@@ -14,7 +14,7 @@ local ground = -2.7;
 // Where the engine's nose stops.
 local park = 14, home = 38;
 
-local hose(name) = errands.hose(name, [0, 0.1], [0.5, 1.4], errands.art('hose'), effects.puff('steam', [1.1, 0.3], '#ffffff'), [
+local hose(name) = errands.hose(name, [0, 0.1], [0.5, 1.4], errands.art('hose'), effects.puff('steam', [1.1, 0.3], '#ffffff') { scale: 0.55 }, [
   effects.water('jet', [0.6, 0]) + effects.tuned({ speed: [3.5, 4.5], life: [0.3, 0.42] }) + { angle: -75, order: -1 },
   kit.picture('nozzle', errands.art('nozzle')),
   kit.mark('hoseEnd', [-0.62, 0]),

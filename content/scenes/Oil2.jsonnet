@@ -49,6 +49,7 @@ local course = hauling.course(truck=tanker, stretches=[
 kit.scene(backdrop=hauling.road(backdrops.street, to=station + 1), camera=hauling.camera, cameraWith=hauling.follows, objects=course.objects + [
   kit.group('drops', drops),
   errands.gate('insectCol2', station, actions=['Manager.GenralMove']),
+  kit.picture('island', errands.art('island'), pumpAt(1)) { order: kit.order.ground },
   kit.group('pumps', std.makeArray(3, pump)),
   gauges,
   errands.finale(station),
