@@ -15,7 +15,7 @@ local ui = import 'ui.libsonnet';
 local all = [
   { scene: 'GirlsCar', vehicle: 'car', paper: '#ff8fb8', place: 'street', next: 'TruckAssembling' },
   { scene: 'Dump1', vehicle: 'dumpTruck', paper: '#3aa3f5', place: 'site', next: 'Dump2' },
-  { scene: 'Builder1', vehicle: 'crane', paper: '#58cc5a', place: 'site', next: 'Dump2' },
+  { scene: 'Builder1', vehicle: 'crane', paper: '#58cc5a', place: 'street', next: 'Builder2' },
   { scene: 'Oil1', vehicle: 'oilTanker', paper: '#a678f0', place: 'orchard', next: 'Oil2' },
   { scene: 'Fire1', vehicle: 'fireEngine', paper: '#2fcfc4', place: 'street', next: 'Fire2' },
   { scene: 'Cem1', vehicle: 'mixer', paper: '#f0523d', place: 'farmyard', next: 'Cem2' },

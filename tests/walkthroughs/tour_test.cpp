@@ -2,12 +2,16 @@
 
 #include <set>
 
+#include "common/files.h"
 #include "support/player.h"
 
 namespace tt {
 namespace {
 
 const std::string kMenu = "constructionSelection";
+
+// These follow another scene, and that one's walkthrough plays on into them.
+const std::set<std::string> kOnNoMenu = {"WashingLevel", "mudWorking", "mudWorking2", "DumpTruck3", "Bridge", "Dump2", "Builder2", "Oil2", "Fire2", "Cem2", "Level5", "OrvaneBramelScene"};
 
 // Goes where the menus lead, and remembers where it has been.
 class Tourist {
@@ -23,10 +27,11 @@ public:
     }
 
     // From anywhere, by Home buttons and then through the hub.
-    void openMenu() {
-        while (player_.scene() != kMenu) {
+    void goTo(const std::string& menu) {
+        while (player_.scene() != menu) {
             const std::string& scene = player_.scene();
-            enter(scene == "main" ? "Play" : scene == "selection" ? "Building" : "Home");
+            const char* home = player_.isShown("Leave") ? "Leave" : "Home";
+            enter(scene == "main" ? "Play" : scene == "selection" ? "Building" : home);
         }
     }
 
@@ -34,7 +39,7 @@ public:
     void browse(const std::string& door, const std::string& section,
                 const std::function<void()>& onArrival = {}) {
         for (int page = 0, tile = 0;;) {
-            openMenu();
+            goTo(kMenu);
             player_.tap("front/tiles/" + door);
             for (int turned = 0; turned < page; ++turned) player_.tap(section + "/*/Right");
             const std::string path = section + "/page" + std::to_string(page);
@@ -53,8 +58,17 @@ public:
         }
     }
 
+    void joinStory(const std::string& crop, int station) {
+        goTo("selection");
+        player_.tap("pages/" + crop);
+        player_.wait(2.1f);
+        if (station == 0) player_.shot("hub");
+        if (station >= 3) player_.drag(crop + "Row/2", {20, 370}, 0.4f);
+        enter(crop + "Row/" + std::to_string(station));
+    }
+
     void unlockAndEnter(const std::string& door) {
-        openMenu();
+        goTo(kMenu);
         player_.tap(door + "/lock");
         player_.wait(0.5f);
         player_.shot("padlock");
@@ -78,15 +92,17 @@ TEST(Walkthrough, tour) {
     EXPECT_EQ(player.scene(), "MainMenu");
     tourist.enter("Home");
 
-    tourist.openMenu();
+    tourist.goTo(kMenu);
     player.shot("front page");
-    tourist.browse("levels", "levelPages");
+    tourist.browse("levels", "levelPages", [&] {
+        if (player.scene() == "TruckAssembling") tourist.enter("Race");
+    });
     tourist.browse("sites", "sitePages");
     std::set<std::string> jobs;
     tourist.browse("jobs", "jobPages", [&] { jobs.insert(player.object("/*/activity").path()); });
     EXPECT_EQ(jobs.size(), 20u);
 
-    tourist.openMenu();
+    tourist.goTo(kMenu);
     tourist.enter("front/tiles/garage");
     EXPECT_EQ(player.scene(), "RepairingLevel");
 
@@ -110,14 +126,17 @@ TEST(Walkthrough, tour) {
     EXPECT_FALSE(player.isShown("gifts/lock"));
 
     tourist.enter("Home");
-    player.tap("pages/corn");
-    player.wait(2.5f);
-    player.shot("hub");
-
-    for (const char* scene : {"Level6", "Level8", "CementTruck", "TruckAssembling", "GirlsCar", "Dump1",
-                              "Builder1", "Oil1", "Fire1", "Cem1"}) {
-        EXPECT_TRUE(tourist.visited.contains(scene)) << scene;
+    for (const char* crop : {"corn", "apple"}) {
+        for (int station = 0; station < 6; ++station) tourist.joinStory(crop, station);
     }
+
+    std::set<std::string> missed;
+    const fs::path scenes = buildFolder() / "content" / "scenes";
+    for (const fs::path& file : filesUnder(scenes, ".json")) missed.insert(nameUnder(scenes, file));
+    std::erase_if(missed, [&](const std::string& scene) {
+        return scene.starts_with("tests/") || kOnNoMenu.contains(scene) || tourist.visited.contains(scene);
+    });
+    EXPECT_EQ(missed, std::set<std::string>());
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ local oldHouse =
     order: -1,
   };
 
+local plaza = kit.group('plaza', [behind('building/plaza/yellow', 0), behind('building/plaza/crest', 0, 4.52)], [1.4, 0.2]) { scale: 0.62 };
+local containers = kit.group('containers', [
+  behind('sites/crane_loads/container', 0, 1.1 * i) { name: 'container%d' % i, SpriteRenderer+: { color: ['#3aa3f5', '#ff9f1c'][i] } }
+  for i in [0, 1]
+], [2.5, 0]);
+local drilling(x) = working('drillRig', x, { times: [0, 0.5, 1], 'drill.y': [0, -0.5, 0] }, 0.95);
+
 local door(name, view, things) = function(click, over=[]) menus.card(name, view, things, click, over);
 
 local level(number, view, things) = menus.card(std.toString(number), view, things, 'selection.StartRace');
@@ -60,12 +67,21 @@ local job(index, shows) = menus.card('job%d' % index, shows[0], shows[1], [
 
   levels: [
     level(5, 'meadow', [cottage(1.6, 0), working('excavator', -2.2, 'lift', 0.8)]),
+    level(6, 'night', [cottage(-1.9, 1, 0.7), cottage(1.9, 2, 0.7), before('sites/roadside/lamp', 0, -0.2, 1.1)]),
     level(7, 'street', [behind('sites/town_house/painted', 1.8, 0.2, 0.78), working('backhoe', -1.7, 'lift', 0.7)]),
-    menus.card('Plaza', 'street', [behind('building/plaza/yellow', 1.4, 0.2, 0.6), working('crane', -1.9, scale=0.7)], { load: 'Plaza' }),
+    level(8, 'street', [behind('sites/terrace/rose', 2, 0.3, 0.72), working('fireEngine', -1.5, scale=0.85)]),
+    level(9, 'street', [behind('sites/roadside/shelter', -2.2, 0.6), parked('blueCar', 0.5, -0.2), before('sites/roadside/signal', 2.9, 0.3, 1.2)]),
+    site('Plaza', 'street', [plaza, working('crane', -2, scale=0.7)]),
   ] + std.makeArray(5, race),
 
   sites: [
-    site('CementTruck', 'field', [behind('sites/cement/silo', -2.6, 0.2, 0.7), working('mixer', 1), prop('cement_bag', -2.6, -0.4)]),
+    site('CementTruck', 'field', [behind('sites/cement/silo', -2.5, 0.2, 0.85), working('mixer', 1.1)]),
+    site('RoadRoller', 'street', [working('roller', -1.4, scale=1.15), before('sites/roadworks/tarmac', 2.2, -0.1, 0.8)]),
+    site('BackhoiWorking', 'meadow', [working('backhoe', -1.3, 'lift', 0.8), behind('sites/garden_works/castle', 2.3)]),
+    site('crane', 'street', [working('crane', -1.5, scale=0.85), behind('sites/crane_loads/mud', 2.3, 0, 0.8), parked('yellowCar', 2.3, 0, 0.7)]),
+    site('Crane1', 'meadow', [working('crane', -1.5, scale=0.85), containers]),
+    site('Drill1', 'field', [behind('sites/piles/pier', 2.2, 0.1, 0.8), before('sites/piles/span', 2, 3.3, 0.75), drilling(-1.7)]),
+    site('Drill2', 'meadow', [behind('sites/piles/cabin', 1.9, 0.2, 0.75), behind('sites/piles/roof', 1.9, 1.75, 0.75), drilling(-2.1)]),
   ],
 
   jobs: std.mapWithIndex(job, [
@@ -75,8 +91,8 @@ local job(index, shows) = menus.card('job%d' % index, shows[0], shows[1], [
     ['meadow', [working('dumpTruck', 1.1), prop('heap_large', -2.4, scale=0.9)]],
     ['field', [working('roller', -1.3, scale=1.1), prop('rock', 1.9), prop('rock_small', 3.1, -0.3)]],
     ['meadow', [working('excavator', -1.9, 'lift'), earth('tree', 2.4, scale=1.2)]],
-    ['meadow', [working('bulldozer', -1.6), before('lifter/pool/water', 0, -0.35, [0.62, 0.3]), before('lifter/pool/duck', 2.5, 0, 1.4)]],
-    ['field', [working('drillRig', -1.4, { times: [0, 0.5, 1], 'drill.y': [0, -0.5, 0] }), prop('hole', 2.4, 0)]],
+    ['meadow', [working('bulldozer', -1.6), behind('lifter/pool/water', 0.7, 0.2, [0.28, 0.5]), before('lifter/pool/duck', 2.3, 0.1, 1.3)]],
+    ['field', [drilling(-1.4), prop('hole', 2.4, 0)]],
     ['street', [working('garbageTruck', 0.9, scale=0.95), before('lifter/litter/bag', -2.9, 0.3, 1.2)]],
     ['field', [working('backhoe', 1.1, 'dig', 0.85), earth('chest', -2.8, scale=1.2)]],
     ['street', [working('forklift', -1.9, scale=1.1), parked('greenCar', 2.1, scale=0.85)]],
