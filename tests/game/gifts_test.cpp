@@ -18,7 +18,8 @@ GirlsCarManager& openBox(TestGame& game) {
 TEST(GiftBox, SixthCatchGaragesTheVehicleAndLoadsItsSecondPart) {
     const std::pair<const char*, const char*> cases[] = {{"GirlsCar", "TruckAssembling"},
                                                          {"Dump1", "Dump2"},
-                                                         {"Builder1", "Builder2"}, {"Oil1", "Oil2"},
+                                                         {"Builder1", "Builder2"},
+                                                         {"Oil1", "Oil2"},
                                                          {"Fire1", "Fire2"},
                                                          {"Cem1", "Cem2"}};
     for (const auto& [gift, secondPart] : cases) {

@@ -2,6 +2,7 @@
 
 #include "walkthroughs/assembly.h"
 #include "walkthroughs/hauling.h"
+#include "walkthroughs/small_sites.h"
 
 namespace tt {
 namespace {
@@ -61,6 +62,13 @@ TEST(Walkthrough, gift_Dump1) {
     openGift(player, "Dump1", "Dump2");
     shovelMud(player);
     tipLoad(player);
+    finishErrand(player);
+}
+
+TEST(Walkthrough, gift_Builder1) {
+    Player player("gift_Builder1");
+    openGift(player, "Builder1", "Builder2");
+    buildToyShop(player);
     finishErrand(player);
 }
 

@@ -11,7 +11,9 @@ namespace {
 const std::string kMenu = "constructionSelection";
 
 // These follow another scene, and that one's walkthrough plays on into them.
-const std::set<std::string> kOnNoMenu = {"WashingLevel", "mudWorking", "mudWorking2", "DumpTruck3", "Bridge", "Dump2", "Builder2", "Oil2", "Fire2", "Cem2", "Level5", "OrvaneBramelScene"};
+const std::set<std::string> kOnNoMenu = {"WashingLevel", "mudWorking", "mudWorking2",      "DumpTruck3",
+                                         "Bridge",       "Dump2",      "Builder2",         "Oil2",
+                                         "Fire2",        "Cem2",       "OrvaneBramelScene"};
 
 // Goes where the menus lead, and remembers where it has been.
 class Tourist {
@@ -28,8 +30,10 @@ public:
 
     // From anywhere, by Home buttons and then through the hub.
     void goTo(const std::string& menu) {
-        while (player_.scene() != menu) {
+        for (int hops = 0; player_.scene() != menu; ++hops) {
+            ASSERT_LT(hops, 6) << "no way home from " << player_.scene();
             const std::string& scene = player_.scene();
+            if (player_.canPress("Back")) player_.tap("Back");
             const char* home = player_.isShown("Leave") ? "Leave" : "Home";
             enter(scene == "main" ? "Play" : scene == "selection" ? "Building" : home);
         }
@@ -87,10 +91,18 @@ TEST(Walkthrough, tour) {
     Tourist tourist(player);
     player.start("main");
 
+    tourist.enter("Assembly");
+    tourist.enter("Home");
+    tourist.enter("Home");
     tourist.enter("Race");
     tourist.enter("Shops");
     EXPECT_EQ(player.scene(), "MainMenu");
     tourist.enter("Home");
+    tourist.enter("Race");
+    player.tap("Start");
+    player.tap("levels/5");
+    tourist.enter("trucks/0");
+    tourist.enter("Race");
 
     tourist.goTo(kMenu);
     player.shot("front page");

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "walkthroughs/small_sites.h"
 
-#include "support/player.h"
+#include <gtest/gtest.h>
 
 namespace tt {
 namespace {
@@ -147,6 +147,13 @@ TEST(Walkthrough, site_RoadRoller) {
 TEST(Walkthrough, site_Builder2) {
     Player player("site_Builder2");
     player.start("Builder2");
+    buildToyShop(player);
+    seeLevelUp(player);
+}
+
+}  // namespace
+
+void buildToyShop(Player& player) {
     for (int part = 0; part < 6; ++part) {
         watch(player, 1.3f, part == 0 || part == 4, "fitting");
         player.drag(numbered("parts", part) + "/group/holder", numbered("slots/", part));
@@ -159,8 +166,6 @@ TEST(Walkthrough, site_Builder2) {
     player.waitUntil(pressable("Onward"));
     watch(player, 1.5f, true, "the toy shop");
     player.tap("Onward");
-    seeLevelUp(player);
 }
 
-}  // namespace
 }  // namespace tt
