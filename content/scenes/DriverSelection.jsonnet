@@ -16,7 +16,7 @@ local sheet = fleet.byName.dumpTruck.sheet;
 local window = [1.24, 1.9];
 local seat(n) = kit.group('seat%d' % n, at=window, children=[
   kit.picture('cab', sheet.part.cab.sprite, [sheet.part.cab.at[axis] - window[axis] for axis in [0, 1]]),
-  drivers.seated('driver', n, scale=0.75) + kit.popsIn(0.75),
+  drivers.seated('driver', n, scale=0.62) + kit.popsIn(0.62),
   effects.hearts('hearts', [0, 0.8]) + effects.onShow,
 ]) + { order: std.find('lids', sheet.parts)[0] + 1, Stagehand: { cues: [{ shown: ['.'], actions: { show: 'Canvas/Next' } }] } };
 

@@ -20,8 +20,7 @@ local tanker = hauling.hauler('oilTanker', parts={ hatch: { children: [hose] } }
 // In threes along a lane: [x of the first, lane].
 local drops = [
   kit.group('drop%d' % (run[0] + 2 * i), at=[run[0] + 2 * i, hauling.laneY(run[1])], children=[
-    kit.picture('picture', errands.art('drop'), [0, 0.6])
-    + kit.plays(1.2, [kit.track('y', [[0, 0.6], [0.6, 0.78], [1.2, 0.6]])], loop=true),
+    kit.picture('picture', errands.art('drop'), [0, 0.6]) + kit.bobs(0.18, 1.2),
   ]) + kit.tagged('style') + kit.box([0.6, 0.5]) + { order: if run[1] == 0 then kit.order.prop else kit.order.behind }
   for run in [[0, 0], [9, 1], [18, 2], [27, 1], [36, 0], [45, 1], [53, 0]]
   for i in [0, 1, 2]

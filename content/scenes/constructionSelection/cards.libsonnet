@@ -21,7 +21,7 @@ local hitched(implement) = { hitch: { children: [implements[implement](implement
 
 local oldHouse =
   local sheet = import 'art/lifter/old_house.json';
-  kit.group('house', [kit.picture(id, sheet.part[id].sprite, sheet.part[id].at) for id in sheet.parts if id != 'rubble'], [2.2, 0]) {
+  kit.group('house', [kit.picture(id, sheet.part[id].sprite, sheet.part[id].at) for id in sheet.parts if id != 'rubble'], [0.8, 0]) {
     scale: 0.65,
     order: -1,
   };
@@ -98,7 +98,7 @@ local job(index, shows) = menus.card('job%d' % index, shows[0], shows[1], [
     ['street', [working('forklift', -1.9, scale=1.1), parked('greenCar', 2.1, scale=0.85)]],
     ['meadow', [working('crane', -1.3, 'lower', 0.85), behind('lifter/building/cabin', 2.4, 0, 0.75), before('lifter/building/beam1', 2.4, 1.4, 0.9)]],
     ['field', [working('excavator', -2.3, 'pour', 0.8), parked('dumpTruck', 1.9, scale=0.7)]],
-    ['street', [oldHouse, working('wreckingCrane', -2.2, scale=0.8)]],
+    ['street', [oldHouse, working('wreckingCrane', -2.4, scale=0.75)]],
     ['meadow', [working('backhoe', -1.2, 'lift', 0.8), earth('sand_pile', 2.3, 0.25), earth('sandbox', 2.3, -0.3, 0.65)]],
     ['meadow', [working('crane', -1.3, 'lower', 0.85), prop('brick_stack', 2.4)]],
     ['field', [working('mixer', 1), prop('cement_bag', -2.7, scale=1.4)]],
