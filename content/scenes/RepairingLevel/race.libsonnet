@@ -14,7 +14,7 @@ local carAboveWheels = vehicles.aboveWheelsInRace;
 local laneGap = 1.3;
 local near = 0, middle = 1, far = 2;
 local lanes = [start[1] - carAboveWheels + laneGap * (lane - middle) for lane in [near, middle, far]];
-local eye = -0.55;
+local eye = -0.4;
 local rampAt = 30, finishAt = 64;
 // The bar shows 100 / distance - 0.2, so it is full this far before the goal's mark.
 local goalAt = finishAt + 100 / 1.2;
@@ -74,8 +74,8 @@ local steer(name, direction, handler, at) =
   ui.arrow(name, direction, at=at, press='WashingManager.' + handler, release='WashingManager.Stope');
 local driverPath(name) = '/Garage/Canvas/raceBar/raceSlider/drivers/' + name;
 
-// The driver rides along it.
-local bar = ui.progressBar('raceSlider', goal='flag') {
+// The driver's picture rides along it. It is off to the right, clear of a car in the far lane.
+local bar = ui.progressBar('raceSlider', [330, 280], goal='flag') {
   Slider+: { min: 100 / (goalAt - start[0]) - 0.2, max: 1, handle: 'drivers' },
   children+: [kit.group('drivers', [
     kit.group(name, [ui.miniature(drivers.seated('driver', name), 1.1)]) + kit.hidden

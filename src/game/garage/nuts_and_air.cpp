@@ -14,9 +14,12 @@ namespace {
 
 constexpr int kLidNuts = 4;
 constexpr float kWrenchStep = 0.004f, kPumpStep = 0.002f;  // of the bar
-constexpr int kCornCrushing = 13;                          // as "Turn"
 // The child that shows a full tyre: of the pickup's pump stand, and of the air job.
 constexpr int kPickupTyreFull = 2, kAirJobTyreFull = 4;
+
+bool isAirVisit() {
+    return story::Turn.is(story::turn::kFlatTyre);
+}
 
 }  // namespace
 
@@ -82,7 +85,7 @@ void RepairManager::RotateNut5() {
 
 // The air visit has its own pump, whatever the vehicle.
 bool RepairManager::isTyreJob() const {
-    return vehicle() == kPickup && !story::Turn.is(kAirVisit);
+    return vehicle() == kPickup && !isAirVisit();
 }
 
 Ref<Object> RepairManager::pump() const {
@@ -127,9 +130,9 @@ Routine RepairManager::airWait() {
     washing().closeJob(washing().TyreWorking);
     SoundManager::Instance->AirSound->stop();
     // After the pickup's tyre job the visit goes on, to its other job and the wash.
-    if (!story::Turn.is(kAirVisit)) co_return;
+    if (!isAirVisit()) co_return;
 
-    story::Turn.set(kCornCrushing);
+    story::Turn.set(story::turn::kCrushing);
     world().load("tractorWorking");
 }
 

@@ -12,13 +12,11 @@
 // The small moves that the steps of both garage controllers are made of.
 namespace tt::garage {
 
-enum Vehicle { kDumpTruck, kExcavator, kTractor, kHarvester, kPickup, kBackhoe };
+using namespace story::vehicle;
 
 inline int vehicle() {
     return story::TruckNumber.get();
 }
-
-inline constexpr int kAirVisit = 12;  // as "Turn"
 
 // The number that the name of the pressed button spells.
 int pressedNumber();

@@ -27,21 +27,22 @@ void offerSwelling(Ref<Object> tool) {
 
 void takeStoryStep() {
     using story::Turn;
+    using namespace story::turn;
     const auto goOn = [](int turn, const char* scene) {
         Turn.set(turn);
         world().load(scene);
     };
 
     if (story::onApplePage()) {
-        if (Turn.is(28)) return goOn(29, "mudWorking3");
-        if (Turn.is(22)) return goOn(23, "tractorWorking");
+        if (Turn.is(kLastWash)) return goOn(kApplePicking, "mudWorking3");
+        if (Turn.is(kPickupRepair)) return goOn(kOrchardMowing, "tractorWorking");
         story::TruckNumber.set(kPickup);
-        return goOn(21, "TruckAssembling");
+        return goOn(kPickupPuzzle, "TruckAssembling");
     }
-    if (Turn.is(10)) return goOn(11, "tractorWorking");
-    if (!Turn.is(2)) return world().load("DumpTruck");
-    story::activityNumber.set(4);
-    goOn(5, "DumpTruck2");
+    if (Turn.is(kTractorRepair)) return goOn(kHarvesting, "tractorWorking");
+    if (!Turn.is(kMowing)) return world().load("DumpTruck");
+    story::activityNumber.set(story::activity::kWatering);
+    goOn(kFetchingWater, "DumpTruck2");
 }
 
 }  // namespace

@@ -11,9 +11,6 @@ using namespace garage;
 
 namespace {
 
-// As "Turn".
-constexpr int kCornDiagnosis = 10, kAppleDiagnosis = 22;
-
 enum WorkChild { kGleam, kFoam, kWater, kTyreMud, kMud };
 
 // A garage without stickers or a race leaves their lists empty.
@@ -63,9 +60,9 @@ void WashingManager::onStart() {
     arm = ofThisVehicle(Arms);
 
     switch (story::Turn.get()) {
-        case kCornDiagnosis:
-        case kAppleDiagnosis: return bringTool(Tools[kScanner], {-5.45f, -1.25f});
-        case kAirVisit: return start(airWait());
+        case story::turn::kTractorRepair:
+        case story::turn::kPickupRepair: return bringTool(Tools[kScanner], {-5.45f, -1.25f});
+        case story::turn::kFlatTyre: return start(airWait());
         default: return cleaningWorking();
     }
 }
