@@ -9,6 +9,7 @@
 #include "bench/timing.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
 #include "headless/command.h"
 
 namespace tt {
@@ -46,6 +47,7 @@ public:
 
     bool run() {
         const double reference = timeReferenceFrame(*surface_);
+        startUp();
         const fs::path scenes = game_.content / "scenes";
         for (const fs::path& file : filesUnder(scenes, ".json")) {
             const std::string scene = nameUnder(scenes, file);
@@ -59,6 +61,15 @@ public:
 private:
     bool isWanted(const std::string& scene) const {
         return !scene.starts_with("tests/") && scene.find(filter_) != std::string::npos;
+    }
+
+    // Or whichever scene came first would be charged for the sounds, shaders and atlas page that all share.
+    void startUp() {
+        const double time = cpuMilliseconds([&] {
+            game_.start(kTitleScene);
+            dryRun();
+        });
+        std::printf("Starting up takes %.1f ms, once.\n", time);
     }
 
     void measureAtRest(const std::string& scene) {

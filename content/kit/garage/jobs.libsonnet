@@ -27,7 +27,7 @@ local bench = kit.group('Bench', [
 ]);
 
 // What the bench covers.
-local bay = vehicles.each('rig/faults') + ['/Garage/Canvas/bay', '/Backdrop'];
+local bay = vehicles.each('rig') + ['/Garage/Canvas/bay', '/Backdrop'];
 local bars = [parts.washBar, parts.repairBar];
 
 local place(name) = kit.group(name, [
