@@ -41,7 +41,12 @@ local hidesPedals = { Animation+: { clip+: { events: [{ time: 0, actions: { hide
     vehicle(children, wheels):: kit.group('Vehicle', at=[entry[0] - 2, entry[1]], children=children + [
       kit.mark('ExcavatorBody', [-parks[0], 0]) + kit.reports([0.1, 6]),
     ]) {
-      CarController: wheels { speed: gap / framesBetweenSpots, isRestricted: true, MinValue: -10, MaxValue: row.stopX(row.last) },
+      CarController: wheels {
+        speed: gap / framesBetweenSpots,
+        isRestricted: true,
+        MinValue: -10,
+        MaxValue: row.stopX(row.last),
+      },
     },
 
     // `shows` is the picture on its button; `children` follow the button's holder.

@@ -98,16 +98,17 @@ local dumpTruck(slots, cargo, loaded) =
 
   // Each is [x, lane from 0 (nearest) to 2, a part of props/common]. One that is hit tumbles away.
   hurdles(places):: stretch {
-    local hurdle(i, place) = kit.group('hurdle%d' % i, at=[place[0], wheelLine(lanes[place[1]])], children=[
-      kit.picture('picture', prop(place[2])) { scale: 1.1 },
-    ]) + behind + kit.tagged('itemPic') + kit.box([0.9, 0.3]) + metByTruck([{ call: 'BoxCollider.disable', on: '.' }, playOn('.')]) + {
-      Animation: { clip: { length: 1, tracks: [
-        kit.track('x', [[0, 0], [1, 3.5]], on='picture', ease='outQuad'),
-        kit.track('y', [[0, 0], [0.45, 2.2], [1, 0.8]], on='picture'),
-        kit.track('angle', [[0, 0], [1, -400]], on='picture', ease='linear'),
-        kit.track('alpha', [[0.6, 1], [1, 0]], on='picture'),
-      ] } },
-    },
+    local tumble = { length: 1, tracks: [
+      kit.track('x', [[0, 0], [1, 3.5]], on='picture', ease='outQuad'),
+      kit.track('y', [[0, 0], [0.45, 2.2], [1, 0.8]], on='picture'),
+      kit.track('angle', [[0, 0], [1, -400]], on='picture', ease='linear'),
+      kit.track('alpha', [[0.6, 1], [1, 0]], on='picture'),
+    ] },
+    local hurdle(i, place) =
+      local x = place[0], y = wheelLine(lanes[place[1]]);
+      kit.group('hurdle%d' % i, [kit.picture('picture', prop(place[2])) { scale: 1.1 }], [x, y])
+      + behind + kit.tagged('itemPic') + kit.box([0.9, 0.3])
+      + metByTruck([{ call: 'BoxCollider.disable', on: '.' }, playOn('.')]) + { Animation: { clip: tumble } },
     objects: [kit.group('hurdles', std.mapWithIndex(hurdle, places))],
   },
 
@@ -115,18 +116,21 @@ local dumpTruck(slots, cargo, loaded) =
   tipping(second=false):: stretch {
     local stop = if second then stops.secondTip else stops.firstTip,
     local name = if second then 'secondPit' else 'pit',
-    local pour = effects.pour('pour', at=[0.3, 1.5], drop=1.4) + effects.waits + effects.tuned({ rate: 90, area: [0.4, 0.1] }),
+    local pour = effects.pour('pour', at=[0.3, 1.5], drop=1.4) + effects.tuned({ rate: 90, area: [0.4, 0.1] }),
+    local settles = kit.plays(0.4, [kit.track('scale', [[0, 0.8], [0.4, 1.1]], ease='outBack')], events=[
+      { time: 0, actions: effects.play('puff') },
+    ]),
+    local sign = [kit.picture('post', art('sign')), kit.picture('picture', 'ui/pictures/tip', [0, 1.84])],
     objects: [
       gate('DumpHole', stop[0] - 6) + metByTruck({ hide: '.' }),
       kit.group(name, at=[stop[0] - 4.75, wheelLine(stop[1]) - 0.5], children=[
         kit.picture('hole', prop('hole')) { scale: [1.35, 1.15], order: kit.order.ground },
         kit.picture('rising', prop('heap'), [0, -0.22]) { scale: 0, order: kit.order.prop },
-        kit.picture('heap', prop('heap_large'), [0, -0.3]) + kit.hidden + { order: kit.order.prop }
-        + kit.plays(0.4, [kit.track('scale', [[0, 0.8], [0.4, 1.1]], ease='outBack')], events=[{ time: 0, actions: effects.play('puff') }]),
+        kit.picture('heap', prop('heap_large'), [0, -0.3]) + kit.hidden + settles + { order: kit.order.prop },
         effects.puff('puff'),
-        pour,
+        pour + effects.waits,
         audio.source('rumble', 'gravel'),
-        kit.group('sign', [kit.picture('post', art('sign')), kit.picture('picture', 'ui/pictures/tip', [0, 1.84])], [0.1, 3.3]) + behind,
+        kit.group('sign', sign, [0.1, 3.3]) + behind,
       ]) { Animation: { clip: {
         length: tipSeconds,
         tracks: [kit.track('scale', [[pourStarts + 0.3, 0], [tipSeconds, 1.2]], on='rising', ease='outQuad')],
@@ -143,7 +147,8 @@ local dumpTruck(slots, cargo, loaded) =
       ], [0, -300]) + kit.hidden + kit.plays(3, [kit.track('y', [[2.7, -300], [3, 0]], ease='outBack')]),
     ],
     cues: [hints.tap('Canvas/TipButton/Tip')],
-    fields: { DumpTruckButton: 'Canvas/TipButton' } + if second then { secondHeap:: name + '/heap' } else { EarthDump: name + '/heap' },
+    fields: { DumpTruckButton: 'Canvas/TipButton' }
+            + if second then { secondHeap:: name + '/heap' } else { EarthDump: name + '/heap' },
   },
 
   // The truck stops with its root at `x`, and four shovelfuls clear the road.
@@ -152,10 +157,11 @@ local dumpTruck(slots, cargo, loaded) =
     local anchor = [x - 1, rootY - 2],  // Manager parks the root 1 to the right of it and 2 above
     local inMud(dx, dy) = [x + dx - anchor[0], wheelLine(rootY) + dy - anchor[1]],
     local shovelRest = [-1.15, 0.46],
-    local heaps = [[2.05, 1.25, 0.85], [3, 0.6, 0.8], [1.9, 0.2, 0.9], [2.5, -0.5, 1]],
-    local shrinks(size, time) = { scale: size, Animation: { clip: { length: time, tracks: [kit.track('scale', [[0, size], [time, 0]])] } } },
+    local heaps = [[2.05, 1.25, 0.85], [3, 0.6, 0.8], [1.9, 0.2, 0.9], [2.5, -0.5, 1]],  // x, y and size
+    local shrinks(size, time) =
+      { scale: size, Animation: { clip: { length: time, tracks: [kit.track('scale', [[0, size], [time, 0]])] } } },
     local heap(i, h) = kit.picture('heap%d' % i, prop('heap_large'), inMud(h[0], h[1])) + shrinks(h[2], 0.3),
-    local shovel = kit.group('belcha', at=[inMud(5.4, 0.2)[axis] - shovelRest[axis] for axis in [0, 1]], children=[
+    local shovel = kit.group('belcha', at=kit.minus(inMud(5.4, 0.2), shovelRest), children=[
       kit.picture('load', art('lump'), [-0.22, -0.3]) + kit.hidden + kit.popsIn(1.2) + audio.onShow('dig') + { order: 1 },
       kit.picture('picture', prop('shovel'), [-0.4, -0.7]) { angle: -32, scale: 1.35 },
     ]) + kit.draggable([1.7, 2.3], [0.2, 0.3]) + kit.pulses,

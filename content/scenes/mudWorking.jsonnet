@@ -57,7 +57,8 @@ local spot(i) = row.spot(i, 'ui/pictures/dig', [1.9, 1.1], [
 local setsOff = 1, arrives = 9.6;
 local from = row.stopX(row.last), to = row.stopX(0) - 3;
 local passes(i) = setsOff + (arrives - setsOff) * (from - row.stopX(i) + 0.6) / (from - to);
-local sapling(i) = kit.picture('sapling%d' % i, garden('sapling'), [0.5 * i - 0.55, -0.3]) { scale: 0.7, angle: 10 - 10 * i };
+local sapling(i) =
+  kit.picture('sapling%d' % i, garden('sapling'), [0.5 * i - 0.55, -0.3]) { scale: 0.7, angle: 10 - 10 * i };
 local pickup = fleet.pickup('pickup', kit.plus(row.stand, [1.2, 0.1]), without=['load'], mover=false, parts={
   cargo: { children: std.makeArray(3, sapling) },
 });

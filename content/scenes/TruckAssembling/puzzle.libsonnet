@@ -33,7 +33,8 @@ local slot(piece, i) =
     effects.sparks(name, [side * 0.3 * piece.size[0] / slotScale, -0.3 * piece.size[1] / slotScale]) + kit.hidden;
   kit.group(std.toString(i), [
     scaled('picture', 1 / slotScale, piece.pictures('#ffffffa8')),
-    effects.twinkles('glints', area=piece.size) + effects.tuned({ rate: 16, colors: ['#ffd23f'] }) + { scale: 1 / slotScale },
+    effects.twinkles('glints', area=piece.size)
+    + effects.tuned({ rate: 16, colors: ['#ffd23f'] }) + { scale: 1 / slotScale },
     sparks('leftSparks', -1) { scale: 1 / slotScale },
     sparks('rightSparks', 1) { scale: 1 / slotScale },
   ]) {

@@ -36,10 +36,18 @@ local tileScale = 1.02, pitch = 364, margin = 30;
 local colours = ['blue', 'red', 'yellow', 'green', 'orange', 'purple'];
 local rowWidth = std.length(colours) * pitch + 2 * margin;
 
+local entering = [
+  'selection.GoToLevel1',
+  effects.play('stars'),
+  audio.play('chime'),
+  { call: 'Animation.play', on: 'leave' },
+];
 local tile(station, i) =
-  local click = ['selection.GoToLevel1', effects.play('stars'), audio.play('chime'), { call: 'Animation.play', on: 'leave' }];
-  ui.tile(std.toString(i), station.contents, click, [margin + (i + 0.5) * pitch - 640, 0], colours[i], station.view, tileScale) {
-    children+: [effects.stars('stars') { scale: 1.6 }],
+  local x = margin + (i + 0.5) * pitch - 640;
+  ui.tile(std.toString(i), station.contents, entering, [x, 0], colours[i], station.view, tileScale) {
+    // One tile after the other: their vehicles may lie on different pages of the atlas.
+    order: 61 * i,
+    children+: [effects.stars('stars') { scale: 1.6, order: 60 }],
   };
 local row(name, list) = kit.group(name, std.mapWithIndex(function(i, station) tile(station, i), list)) + kit.hidden;
 
@@ -92,7 +100,10 @@ kit.scene(backdrop=backdrops.farmyard(ground=-2.9, front=99), objects=[
   audio.source('chime', 'sparkle'),
   kit.group('traffic', [passing('tractor', -4.5), passing('pickup', 4.5)]) { Group: {} },
   ui.canvas([
-    kit.group('pages', [page('corn', -235, 'selection.CornClick', 4), page('apple', 235, 'selection.AppleClick', -4)], [0, 50]),
+    kit.group('pages', at=[0, 50], children=[
+      page('corn', -235, 'selection.CornClick', sway=4),
+      page('apple', 235, 'selection.AppleClick', sway=-4),
+    ]),
     shelf,
     building,
     ui.homeButton('selection.GoToMain2'),

@@ -76,7 +76,8 @@ local controls = kit.group('controls', at=[-5.7, floor], children=[
 
 local falling = effects.pour('pour', '#ffffff', drop=1.2) + effects.tuned({ sprites: [art('loose_cob')], rate: 6, size: 0.9 });
 local baskets =
-  local all = loading.items('baskets', art('basket'), [[2.2 + 1.4 * i, -2.7] for i in std.range(0, 3)], [-3, 6], falling);
+  local places = [[2.2 + 1.4 * i, -2.7] for i in std.range(0, 3)];
+  local all = loading.items('baskets', art('basket'), places, landing=[-3, 6], pour=falling);
   // Manager opens them one by one.
   all { children: all.children[:1] + [basket + kit.closed + kit.pulsesLater for basket in all.children[1:]] };
 

@@ -50,7 +50,8 @@ local cloud = kit.picture('cloud', 'field/weather/cloud', [-6, 2]) {
 {
   props: [
     kit.group('shower', [
-      kit.picture('rainbow', 'field/weather/rainbow', [0, -0.3]) { order: -950, scale: 1.1, SpriteRenderer+: { color: '#ffffff00' } },
+      kit.picture('rainbow', 'field/weather/rainbow', [0, -0.3])
+      + { order: -950, scale: 1.1, SpriteRenderer+: { color: '#ffffff00' } },
       rows.furrows('furrows', ['soil/wet_ridge']),
       cloud,
     ]),
