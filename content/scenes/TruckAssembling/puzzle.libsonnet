@@ -15,6 +15,12 @@ local sum(numbers) = std.foldl(function(a, b) a + b, numbers, 0);
 local indices(list) = std.range(0, std.length(list) - 1);
 local scaled(name, scale, children) = kit.group(name, children) { scale: scale };
 
+// The body would hide most of a wheel's shape, so a disc marks its place in front.
+local wheelPlace(wheel) = kit.picture('disc', 'assembly/bench/wheel_place') {
+  scale: 0.9 * wheel.size[1],
+  order: wheel.still()[0].order - kit.order.behind,
+};
+
 // Where a piece belongs: its shape in one flat colour, with a faint drawing of it on top.
 local shape(piece, i) = kit.group(std.toString(i), at=piece.middle, children=[
   picture { order+: 1, SpriteMask: { sprite: picture.SpriteRenderer.sprite } }
@@ -24,7 +30,7 @@ local shape(piece, i) = kit.group(std.toString(i), at=piece.middle, children=[
     scale: [(length + 0.2) / flashSize for length in piece.size],
     SpriteRenderer+: { color: outline.fill, mask: 'inside', maskedBy: '../..' },
   },
-]);
+] + if piece.isWheel then [wheelPlace(piece)] else []);
 
 local slot(piece, i) =
   // A generous drop area: the part's own grip has only to touch it.

@@ -34,7 +34,7 @@ local others = std.flattenArrays([
 local star = kit.group('ScreenEffect', at=[-4, 1.7], children=[
   kit.picture('star', 'field/weather/star'),
   kit.picture('face', 'field/weather/star_face'),
-]) + kit.hidden + { order: kit.order.effect + 1, scale: 0 } + kit.plays(1.1, [
+]) + kit.hidden + { order: kit.order.hint - 1, scale: 0 } + kit.plays(1.1, [
   kit.track('alpha', [[0.85, 1], [1, 0]], on='face'),
   kit.track('scale', [[0, 0.75]], on='face'),
   kit.track('scale', [[1, 0.75], [1.1, 1.3]], on='star'),
