@@ -55,5 +55,6 @@ local colours = ['blue', 'red', 'yellow', 'green', 'orange', 'purple'];
     local place(i) =
       local row = std.floor(i / across), inRow = std.min(across, count - row * across);
       [338 * (i % across - (inRow - 1) / 2), 12 - 278 * (row - (rows - 1) / 2)];
-    [cards[i](place(i), colours[(i + shade) % 6], 0.96) for i in std.range(0, count - 1)],
+    // Tile by tile, so that each machine's parts are drawn in one go.
+    [cards[i](place(i), colours[(i + shade) % 6], 0.96) { order: 71 * i } for i in std.range(0, count - 1)],
 }
