@@ -63,7 +63,7 @@ kit.scene(backdrop=backdrops.site(ground=-2.9, from=0, to=0, front=99), objects=
     section('sitePages', cards.sites),
     section('jobPages', cards.jobs),
     keyPanel,
-    effects.celebration('cheer'),
+    effects.celebration('cheer') { order: keyPanel.order },
   ]),
   hints.hand([hints.tap(['Open', 'front/tiles/levels'])], idle=4),
   audio.music('menu'),
