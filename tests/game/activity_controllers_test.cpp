@@ -39,6 +39,12 @@ struct Bench : TestGame {
         return *this;
     }
 
+    Bench& readyFor(job::Job activity) {
+        set->CurrentAcitvity = activity;
+        set->ReadyforActivity();
+        return *this;
+    }
+
     bool completed() { return shows("/LevelUp"); }
     bool shows(const char* path) { return (*this)[path].isShown(); }
     bool pulses(const char* path) { return get<HeartBeatAnimationEffect>(path).isEnabled(); }
@@ -71,6 +77,8 @@ const Difference kDifferences[] = {
     {"so does PickTree", {1, 0, 1}, SEEN(bench.call("moveForward").call("PickTree").plays(&sounds::RaceSound))},
     {"so does smallMudTouch", {1, 0, 1}, SEEN(bench.call("moveForward").call("smallMudTouch").plays(&sounds::RaceSound))},
     {"so does Drop4", {1, 0, 1}, SEEN(bench.call("moveForward").call("Drop4").plays(&sounds::RaceSound))},
+    {"so does the mixer's filling", {1, 0, 1},
+     SEEN(bench.call("moveForward").readyFor(job::kMixing).plays(&sounds::RaceSound))},
     {"a hit sounds", {1, 0, 0}, SEEN(bench.call("HouseHit").plays(&sounds::HouseHitSound))},
     {"the first brick chimes", {1, 0, 1}, SEEN(bench.call("Anim17Complete").plays(&sounds::CompletionSound))},
     {"the last brick chimes", {1, 1, 1}, SEEN(bench.call("Anim17Complete", 7).plays(&sounds::CompletionSound))},
@@ -85,6 +93,9 @@ const Difference kDifferences[] = {
     {"tipping ends with a chime", {0, 1, 0}, SEEN(bench.call("Drop4", 1, 5.3f).plays(&sounds::CompletionSound))},
     {"a pour sounds", {0, 1, 1},
      SEEN(bench["spare/2"].setLocalScale(Vec3(0)), bench.call("CemenetOn").plays(&sounds::LiquadeSund))},
+
+    {"an attached thing is used up", {1, 1, 1}, SEEN(!bench.call("Attach", 1, 0.5f).set->Car1)},
+    {"dropped loads are cleared away", {1, 1, 1}, SEEN(!bench.call("MountainTouch2").shows("smallMud2/2"))},
 
     // Lifting
     {"lifts without a plaza controller", {1, 0, 0}, SEEN(bench.call("PickCar", 1, 6).set->counter)},

@@ -3,7 +3,8 @@ local audio = import 'kit/audio.libsonnet';
 local effects = import 'kit/effects.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 
-local prop(name, at=[0, 0]) = kit.picture(name, 'props/common/crate', at) + kit.draggable([1, 1]) + kit.closed + kit.pulses + {
+local loose = kit.draggable([1, 1]) + kit.closed + kit.pulses;
+local prop(name, at=[0, 0]) = kit.picture(name, 'props/common/crate', at) + loose + {
   ScaleHelper2: { enabled: false },
   children: [kit.picture('first', 'props/common/cone'), kit.mark('second') { Rotate: { enabled: false } }],
 };
@@ -33,8 +34,8 @@ local single = [
   'smallMounain16',
   'Pip2',
 ];
-local lists = { Trees: 3, Cars11: 3, Holes: 6, RoofRods: 5, HouseParts: 11, Bricks: 7, smallMud2: 3, items: 3, OnTruckItems: 3 }
-              + { RoughRoads: 1, RoughRoads19: 1 };
+local lists = { Trees: 3, Cars11: 3, Holes: 6, RoofRods: 5, HouseParts: 11, Bricks: 7, smallMud2: 3 }
+              + { items: 3, OnTruckItems: 3, RoughRoads: 1, RoughRoads19: 1 };
 local buttons = ['LeftButton', 'RightButton', 'DropButton', 'DropButton2', 'DropButton2A', 'DropButton4'];
 local others = ['ExtraTruck', 'HouseParticles', 'fullScreenEffect'];
 
@@ -44,7 +45,8 @@ local shared = { [name]: name for name in single + buttons + others }
 local story = shared { BrickHand: 'spare/0', Plaza: 'spare/1', CementLayer: 'spare/2' };
 local controller(type, fields) = { name: type, hidden: true, [type]: fields };
 
-kit.scene([kit.group('singles', std.map(prop, single))] + [props(name, lists[name]) for name in std.objectFields(lists)] + std.map(button, buttons) + [
+kit.scene([props(name, lists[name]) for name in std.objectFields(lists)] + std.map(button, buttons) + [
+  kit.group('singles', std.map(prop, single)),
   twenty('Activities', kit.mark),
   twenty('Trucks', truck),
   twenty('DropButtons', button),
@@ -59,5 +61,11 @@ kit.scene([kit.group('singles', std.map(prop, single))] + [props(name, lists[nam
   controller('WorkingLevelManager', shared { LevelUp: 'LevelUp' }),
   controller('ActivityManager', story),
   controller('BridgeActivity', story { BigStone: 'spare/3' }),
-  controller('PlazaManager', { bg1: 'spare/4', bg2: 'spare/5', BackLifterTruck: 'lifter', BrokenParts: 'rubble/*', DropButtons: 'DropButtons/*' }),
+  controller('PlazaManager', {
+    bg1: 'spare/4',
+    bg2: 'spare/5',
+    BackLifterTruck: 'lifter',
+    BrokenParts: 'rubble/*',
+    DropButtons: 'DropButtons/*',
+  }),
 ])

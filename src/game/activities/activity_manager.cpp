@@ -69,6 +69,7 @@ void ActivityManager::AnimationComplete8() {
     reveal(Holes[counter]);
     if (++counter < kHoleCount) return openBox(Holes[counter]);
 
+    isFollow = false;
     closeBox(car);
     gameClock().scale = 1;
     start(w8());

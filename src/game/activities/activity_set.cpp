@@ -31,6 +31,12 @@ void ActivitySet::describe(Schema& schema) {
     HANDLERS(SmoothRoad, SmoothRoad19, Attach, BinItemTouch, CropON, CropOFf);
 }
 
+void ActivitySet::ReadyforActivity() {
+    if (CurrentAcitvity == job::kPit || CurrentAcitvity == job::kMixing) takeArrows();
+    if (CurrentAcitvity == job::kPit || CurrentAcitvity == job::kPaving) DropButtons[CurrentAcitvity]->show();
+    if (CurrentAcitvity == job::kMixing) start(w18());
+}
+
 void ActivitySet::moveForward() {
     tween::stop(car);
     car->get<CarController>().Forward();

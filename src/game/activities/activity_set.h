@@ -2,6 +2,7 @@
 
 #include "engine/motion/animation.h"
 #include "engine/render/particle_system.h"
+#include "game/activities/jobs.h"
 
 namespace tt {
 
@@ -16,7 +17,8 @@ public:
     Ref<Object> car;                      // the truck at work
     Ref<Object> cam;
     Ref<ParticleSystem> fullScreenEffect;
-    bool isFollow = true;  // cleared while the truck drives out of the picture
+    int CurrentAcitvity = 0;  // a job::Job; only the back lifter chooses one
+    bool isFollow = true;     // cleared while the truck drives out of the picture
     int counter = 0, counter2 = 0;
 
     // Props, by activity.
@@ -30,7 +32,7 @@ public:
     Objects RoughRoads, RoughRoads19;                             // 4, 18: child 0 is the smooth road
     Objects Trees;                                                // 5
     Ref<Object> Hook5;                                            // 5
-    Ref<Object> Pool, PoolMud1, PoolMud2;                         // 6
+    Ref<Object> Pool, PoolMud1, PoolMud2;                         // 6: the muds are unused
     Objects Holes;                                                // 7
     Ref<Object> ExtraTruck8;                                      // 7: takes over after the last hole
     Ref<Object> digger, mountain8;                                // 9: both grow with each dig
@@ -50,6 +52,7 @@ public:
 
     // activity_set.cpp
     void describe(Schema& schema) override;
+    void ReadyforActivity();  // for the three that do not begin with a drive
     void moveForward();
     void moveBackward();
     virtual void zeroVelocity();
@@ -114,7 +117,8 @@ protected:
     struct Habits {
         bool drivingStopsPulses = true;    // of the arrows
         bool workHidesArrows = true;       // StarAnim
-        bool parkingHushesEngine = false;  // Drop2, smallMudTouch and PickTree
+        bool parkingHushesEngine = false;  // wherever takeArrows is used
+        bool fullTruckChimes = true;       // Anim2Complete, as it leaves
         bool houseHitSounds = true;
         bool binStopsPulse = true;  // of the item
         bool binCounts = true;
@@ -140,8 +144,6 @@ protected:
     void burstAtTruck();
     void celebrate();  // the burst at the truck, with the chime
     Animator& animator() const { return car->get<Animator>(); }
-
-    Routine w18();  // the mixer takes five seconds to fill
 
 private:
     void drive();
@@ -173,6 +175,7 @@ private:
     // building.cpp
     Routine w4();   // tips a load and fetches the next
     Routine w14();  // a part of the house gives way
+    Routine w18();  // the mixer takes five seconds to fill
 
     // tidying.cpp
     bool fadeRoads(const Objects& roads);                // whether one has become smooth

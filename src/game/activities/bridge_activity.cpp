@@ -22,6 +22,7 @@ constexpr int kPartsTruck = 6;  // of Trucks: it comes with the crane
 BridgeActivity::BridgeActivity() {
     habits.drivingStopsPulses = false;
     habits.workHidesArrows = false;
+    habits.fullTruckChimes = false;
 }
 
 void BridgeActivity::describe(Schema& schema) {

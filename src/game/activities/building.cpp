@@ -14,7 +14,6 @@ using namespace steps;
 namespace {
 
 constexpr int kDeliveries = 3;
-constexpr int kRods = 5;
 constexpr int kHouseParts = 11;
 constexpr int kBricks = 7;
 
@@ -52,7 +51,7 @@ Routine ActivitySet::w4() {
 
 void ActivitySet::HouseCollider(Ref<Object>, Ref<Object> collision) {
     pullUp(collision, {9.29f, -2.96f}, 2);
-    DropButtons[11]->show();
+    DropButtons[job::kRoof]->show();
     bringIn(ExtraTruck12, {15.14f, -3.67f}, 2);
 }
 
@@ -63,15 +62,15 @@ void ActivitySet::AnimationComplete12A() {
 void ActivitySet::AnimationComplete12() {
     celebrate();
     animator().disable();
-    if (++counter < kRods) return;
+    if (++counter < job::kRodsInRoof) return;
 
-    DropButtons[11]->hide();
+    DropButtons[job::kRoof]->hide();
     complete();
 }
 
 void ActivitySet::MountainCollider14(Ref<Object>, Ref<Object> collision) {
     pullUp(collision, {8.68f, -2.6f}, 1);
-    DropButtons[13]->show();
+    DropButtons[job::kWrecking]->show();
     stopTracks();
 }
 
@@ -89,7 +88,7 @@ Routine ActivitySet::w14() {
     if (counter < kHouseParts) {
         HouseParts[counter]->hide();
     } else {
-        DropButtons[13]->hide();
+        DropButtons[job::kWrecking]->hide();
         animator().disable();
         counter = 0;
         complete();
@@ -99,7 +98,7 @@ Routine ActivitySet::w14() {
 
 void ActivitySet::BrickCollider(Ref<Object>, Ref<Object> collision) {
     pullUp(collision, {16.86f, -2.6f}, 1);
-    if (habits.bricksOfferButton) DropButtons[15]->show();
+    if (habits.bricksOfferButton) DropButtons[job::kPlayhouse]->show();
 }
 
 void ActivitySet::Anim17Complete() {
@@ -111,7 +110,7 @@ void ActivitySet::Anim17Complete() {
     if (isLast || habits.everyBrickChimes) chime();
     if (!isLast) return;
 
-    DropButtons[15]->hide();
+    DropButtons[job::kPlayhouse]->hide();
     animator().disable();
     complete();
 }
@@ -125,8 +124,8 @@ Routine ActivitySet::w18() {
 
 void ActivitySet::house17Collider() {
     haltTruck();
-    DropButtons[17]->show();
-    DropButtons[17]->get<Image>().enable();
+    DropButtons[job::kPumping]->show();
+    DropButtons[job::kPumping]->get<Image>().enable();
     moveTruck({26.78f, -3.16f}, 2);
     move(Pip2, {24.71f, 0.51f}, 2);
 }

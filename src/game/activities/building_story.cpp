@@ -16,9 +16,8 @@ using namespace steps;
 
 namespace {
 
-constexpr int kDigs = 3;
-constexpr int kRods = 5;
 constexpr int kFloors = 2;
+constexpr int kMostConcreteDrops = 4;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void BuildingStory::describe(Schema& schema) {
 }
 
 void BuildingStory::countConcreteDrop() {
-    if (counter < 4) ++counter;
+    if (counter < kMostConcreteDrops) ++counter;
 }
 
 Vec3 BuildingStory::besideHole(const Object& hole) const {
@@ -100,7 +99,7 @@ bool BuildingStory::countDig() {
     celebrate();
     growAtOnce(digger, {0.3f, 0.3f, 0.2f});
     growAtOnce(mountain8, Vec3(0.2f));
-    if (++counter3 < kDigs) return false;
+    if (++counter3 < job::kDigsInPit) return false;
 
     animator().disable();
     mountain8->hide();
@@ -152,6 +151,7 @@ Routine BuildingStory::w4() {
     reveal(pile);
     pile->get<ScaleHelper2>().enable();
     co_await seconds(4);
+    isFollow = false;
     car->get<Animation>().disable();
     onBricksTipped();
     tween::stop(car);
@@ -159,6 +159,7 @@ Routine BuildingStory::w4() {
     co_await seconds(3);
     load->hide();
     tween::stop(car);
+    isFollow = true;
     car->setLocalPosition({3, -2.9f, 0});
     if (++counter > kFloors) co_return;
 
@@ -171,7 +172,7 @@ Routine BuildingStory::w4() {
 bool BuildingStory::countRod() {
     cheer();
     animator().disable();
-    if (++counter < kRods) return false;
+    if (++counter < job::kRodsInRoof) return false;
 
     burstAtTruck();
     counter2 = 0;

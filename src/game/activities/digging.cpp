@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPoolPushes = 4;
 constexpr int kHoles = 6;
-constexpr int kDigs = 3;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void ActivitySet::AnimationComplete() {
     animator().disable();
     car->setPosition({21.32f, -2.15f, 0});
     celebrate();
-    DropButtons[6]->hide();
+    DropButtons[job::kPool]->hide();
     showArrows();
     pulse(LeftButton);
     tween::stop(car);
@@ -38,9 +37,9 @@ Routine ActivitySet::w7() {
     if (++counter < kPoolPushes) co_return;
 
     hideArrows();
-    DropButtons[6]->hide();
-    DropButtons[6]->child(0)->hide();
-    DropButtons[6]->get<Image>().disable();
+    DropButtons[job::kPool]->hide();
+    DropButtons[job::kPool]->child(0)->hide();
+    DropButtons[job::kPool]->get<Image>().disable();
 }
 
 void ActivitySet::HoleCollider() {
@@ -57,7 +56,7 @@ Vec3 ActivitySet::besideHole(const Object& hole) const {
 void ActivitySet::AnimationComplete8() {
     if (counter >= kHoles) return;
     celebrate();
-    DropButtons[7]->hide();
+    DropButtons[job::kHoles]->hide();
     showArrows();
     pulse(RightButton);
     tween::stop(car);
@@ -87,9 +86,9 @@ void ActivitySet::AnimationComplete10() {
     growAtOnce(mountain8, Vec3(0.2f));
     animator().disable();
     moveTruck({1, -2.77f}, 0.5f);
-    if (++counter < kDigs) return;
+    if (++counter < job::kDigsInPit) return;
 
-    DropButtons[9]->hide();
+    DropButtons[job::kPit]->hide();
     complete();
 }
 

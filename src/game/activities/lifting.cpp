@@ -71,7 +71,7 @@ void ActivitySet::stowCar(Ref<Object> load, float x) {
 
 void ActivitySet::PickTree() {
     if (!Trees.has(counter)) return;
-    DropButtons[5]->hide();
+    DropButtons[job::kTrees]->hide();
     takeArrows();
     moveTruck(Vec2(Trees[counter]->position()) + Vec2(-1.9f, -1), 1);
     start(w5());

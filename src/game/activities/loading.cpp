@@ -62,7 +62,10 @@ Routine ActivitySet::w2A() {
     DropButton2A->show();
     grow(mountain, Vec3(-0.1f));
     debugLog(++counter);
-    if (counter >= kFullDumpTruck) sendDumpTruckAway();
+    if (counter < kFullDumpTruck) co_return;
+
+    sendDumpTruckAway();
+    chime();
 }
 
 void ActivitySet::Anim2Complete() {
@@ -75,6 +78,7 @@ void ActivitySet::Anim2Complete() {
     if (++counter < kFullDumpTruck) return;
 
     sendDumpTruckAway();
+    if (habits.fullTruckChimes) chime();
     animator().disable();
     start(w2B());
 }
@@ -84,7 +88,7 @@ void ActivitySet::sendDumpTruckAway() {
     move(ExtraTruck, {-17, -2.8f}, 3);
     DropButton2A->hide();
     showArrows();
-    celebrate();
+    burstAtTruck();
 }
 
 Routine ActivitySet::w2B() {
@@ -142,7 +146,7 @@ void ActivitySet::MountainTouch2() {
 
 void ActivitySet::MountainCollider19(Ref<Object>, Ref<Object> collision) {
     pullUp(collision, {7.86f, -2.36f}, 2);
-    DropButtons[12]->show();
+    DropButtons[job::kSwivelling]->show();
     bringIn(ExtraTruck13, {15.16f, -3.85f}, 2);
 }
 
@@ -155,17 +159,17 @@ void ActivitySet::AnimationComplete13() {
 
     animator().disable();
     celebrate();
-    DropButtons[12]->hide();
+    DropButtons[job::kSwivelling]->hide();
     complete();
 }
 
 void ActivitySet::MountainCollider16(Ref<Object>, Ref<Object> collision) {
     pullUp(collision, {17.86f, -2.45f}, 1);
-    DropButtons[14]->show();
+    DropButtons[job::kSandbox]->show();
 }
 
 void ActivitySet::Anim16Complete() {
-    DropButtons[14]->hide();
+    DropButtons[job::kSandbox]->hide();
     animator().disable();
     jolt(car);
     showArrows();

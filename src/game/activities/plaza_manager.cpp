@@ -1,6 +1,8 @@
 // The plaza's frame, and the demolition of the old house.
 #include "game/activities/plaza_manager.h"
 
+#include <utility>
+
 #include "engine/motion/animation.h"
 #include "engine/scene/world.h"
 #include "engine/services.h"
@@ -122,10 +124,9 @@ Routine PlazaManager::w14() {
 void PlazaManager::endDemolition() {
     DropButtons[kHitButton]->hide();
     StopAnim();
-    car->get<CarController>().disable();
-    move(car, {20, -2.6f}, 2);
-
-    car = BackLifterTruck;
+    TempObject = std::exchange(car, BackLifterTruck);
+    TempObject->get<CarController>().disable();
+    move(TempObject, {20, -2.6f}, 2);
     move(car, {-2, -3.88f}, 2);
     DropButtons[kLiftButton]->show();
     cheer();

@@ -101,7 +101,8 @@ private:
     Routine offerNext(Ref<Object> fitting);
     void startCoat();
 
-    int counter = 0;  // fallen parts, bricks, painted cells
+    Ref<Object> TempObject;  // the wrecker, as it leaves
+    int counter = 0;         // fallen parts, bricks, painted cells
     int hits_ = 0;
 };
 

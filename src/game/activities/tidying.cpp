@@ -32,10 +32,10 @@ void ActivitySet::SmoothRoad19(Ref<Object>, Ref<Object>) {
 bool ActivitySet::fadeRoads(const Objects& roads) {
     bool isSmooth = false;
     for (Ref<Object> road : roads) {
-        Color& rough = road->get<SpriteRenderer>().color;
-        rough.a -= kFadeStep;
+        Color& cl = road->get<SpriteRenderer>().color;
+        cl.a -= kFadeStep;
         road->child(0)->get<SpriteRenderer>().color.a += kFadeStep;
-        if (rough.a > kFadedAway) continue;
+        if (cl.a > kFadedAway) continue;
 
         celebrate();
         closeBox(road);

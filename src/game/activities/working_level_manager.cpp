@@ -15,9 +15,6 @@ using namespace steps;
 
 namespace {
 
-// The activities that the frame treats specially.
-enum Activity { kRolling = 4, kDrilling = 7, kDigging = 9, kMixing = 16, kPouring = 17, kPaving = 18 };
-
 constexpr int kDrumChild = 6;  // of the pouring truck
 constexpr int kPours = 3;
 constexpr int kTufts = 25;
@@ -25,7 +22,7 @@ constexpr int kTufts = 25;
 // The stored numbers have a second one for drilling in their midst.
 int activityOf(int number) {
     constexpr int kSecondDrilling = 14;
-    if (number == kSecondDrilling) return kDrilling;
+    if (number == kSecondDrilling) return job::kHoles;
     return number > kSecondDrilling ? number - 1 : number;
 }
 
@@ -55,12 +52,6 @@ void WorkingLevelManager::onStart() {
     ReadyforActivity();
 }
 
-void WorkingLevelManager::ReadyforActivity() {
-    if (CurrentAcitvity == kDigging || CurrentAcitvity == kMixing) hideArrows();
-    if (CurrentAcitvity == kDigging || CurrentAcitvity == kPaving) DropButtons[CurrentAcitvity]->show();
-    if (CurrentAcitvity == kMixing) start(w18());
-}
-
 void WorkingLevelManager::onFrame() {
     if (!isFollow) return;
     const Vec3 at = cam->position();
@@ -68,23 +59,23 @@ void WorkingLevelManager::onFrame() {
 }
 
 void WorkingLevelManager::onDrive() {
-    if ((CurrentAcitvity == kRolling || CurrentAcitvity == kPouring) && car->find<BoxCollider>())
+    if ((CurrentAcitvity == job::kRolling || CurrentAcitvity == job::kPumping) && car->find<BoxCollider>())
         openBox(car);
     turnDrum(true);
 }
 
 void WorkingLevelManager::zeroVelocity() {
     ActivitySet::zeroVelocity();
-    if (CurrentAcitvity == kRolling) closeBox(car);
+    if (CurrentAcitvity == job::kRolling) closeBox(car);
     turnDrum(false);
 }
 
 void WorkingLevelManager::turnDrum(bool turning) {
-    if (CurrentAcitvity == kPouring) car->child(kDrumChild)->get<RotateHelper>().setEnabled(turning);
+    if (CurrentAcitvity == job::kPumping) car->child(kDrumChild)->get<RotateHelper>().setEnabled(turning);
 }
 
 bool WorkingLevelManager::isDrilling() const {
-    return CurrentAcitvity == kDrilling && inScene("BackLifter");
+    return CurrentAcitvity == job::kHoles && inScene("BackLifter");
 }
 
 void WorkingLevelManager::StarAnim() {

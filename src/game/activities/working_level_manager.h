@@ -10,7 +10,6 @@ public:
     static inline Ref<WorkingLevelManager> Instance;
 
     Ref<Object> LevelUp;
-    int CurrentAcitvity = 0;
 
     void describe(Schema& schema) override;
     void onStart() override;
@@ -26,7 +25,6 @@ public:
 private:
     void complete() override { LevelUpFunction(); }
     void onDrive() override;
-    void ReadyforActivity();
     void turnDrum(bool turning);
     bool isDrilling() const;
     Routine w23();  // the last pour runs on

@@ -8,9 +8,10 @@ namespace tt {
 class Follower : public Behaviour {
 public:
     Ref<Object> target;
-    float lead = 0;       // how far to the right of the target it stays
-    float pace = 0;       // if set, it catches up by at most so many units a frame
-    Ref<Object> carried;  // what it moves, if not its own object
+    float lead = 0;           // how far to the right of the target it stays
+    float pace = 0;           // if set, it catches up by at most so many units a frame
+    bool onwardOnly = false;  // it waits while the target goes back
+    Ref<Object> carried;      // what it moves, if not its own object
 
     void describe(Schema& schema) override;
     void onAfterFrame() override;
