@@ -10,7 +10,8 @@
 // bounds {left, right, bottom, top}, wheels [{id, sprite, at, radius}] and pieces (lists of part ids, base first).
 local rig = import 'rig.libsonnet';
 
-local machines = (import 'fleet/farm_and_site.libsonnet') + (import 'fleet/town_and_yard.libsonnet');
+local machines = (import 'fleet/farm_and_site.libsonnet') + (import 'fleet/town_and_yard.libsonnet')
+                 + (import 'fleet/specialists.libsonnet');
 local rigs = [[key, rig(machines[key] { key: key })] for key in std.objectFields(machines)];
 local byNumber = std.sort([pair[1] for pair in rigs if std.objectHas(pair[1], 'number')], function(v) v.number);
 

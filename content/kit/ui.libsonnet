@@ -157,11 +157,12 @@ local veil(name='veil') = {
   },
 
   // The panel that ends a level, hidden at first. Its buttons are its children 'Home', 'Replay' and 'Next';
-  // one without an action is left out.
-  levelUp(home=null, replay=null, next=null):
+  // one without an action is left out. `extra` is a button of the scene's own, put before 'Next'.
+  levelUp(home=null, replay=null, next=null, extra=null):
     local choices = [choice for choice in [
       if home != null then ui.button('Home', 'home', home, size=140),
       if replay != null then ui.button('Replay', 'replay', replay, colour='orange', size=140),
+      extra,
       if next != null then ui.button('Next', 'next', next, colour='green', size=176) + kit.pulses,
     ] if choice != null];
     local count = std.length(choices);

@@ -17,6 +17,7 @@ local call(handler) = 'BridgeActivity.' + handler;
 // The controller puts the breaker at the world's (21.32, -2.15); the whole stage stands so that this is its place.
 local breakerAt = [-3.9, -4];
 local origin = [21.32 - breakerAt[0], -2.15 - breakerAt[1]];
+local camera = 4.5;
 local lane = -3.75;
 local behind = 1.85;
 local stoneAt = [0.6, -3.75];
@@ -50,17 +51,20 @@ local river = kit.group('River', [
 
 local damY = -1.72;
 local damming =
-  local craneAt = [-5.7, lane];
+  local craneAt = [-5.5, lane];
   local crane = site.crane('DamCrane', [3, -2.96], craneAt, 1, art.panel.sprite);
   local xs = [1.36 * (i - 2) for i in std.range(0, 4)], dropAt(x) = std.min(x, 1);
   [
-    kit.group('Dam', [kit.picture('panel', art.panel.sprite) + site.slides(dropAt(x), [x, damY]) for x in xs]) { order: order.dam },
+    kit.group('Dam', [
+      kit.picture('panel', art.panel.sprite) + site.slides(dropAt(x), [x, damY])
+      for x in xs
+    ]) { order: order.dam },
     site.yard('damYard', [9.29, -2.96], craneAt, [step('Damming', [
       crane + site.works([
-        crane.lift([-2.2, -3.4], [dropAt(x), damY], call('AnimationComplete12A'), call('AnimationComplete12'))
+        crane.lift([-2.2, -3.1], [dropAt(x), damY], call('AnimationComplete12A'), call('AnimationComplete12'))
         for x in xs
       ]),
-      kit.group('raft', at=[12.8, -3.35], children=[
+      kit.group('raft', at=[12.6, -3.05], children=[
         kit.picture('logs', site.art('pallet')) { scale: [0.36, 1] },
         kit.picture('panel', art.panel.sprite, [0.1, 0.6]),
         kit.picture('panel', art.panel.sprite, [-0.1, 0.5]),
@@ -73,9 +77,13 @@ local breaker = fleet.excavator('Breaker', [-1, -2.15], without=['bucket'], part
   arm: { children: [implements.breaker('hammer', [0.44, -1.5]) { scale: 0.72, order: 1 }] },
 });
 local blows = [0.75, 1, 1.25];
+local stroke(blow) = [[blow - 0.2, -1.28], [blow - 0.08, -1], [blow, -1.28]];
 local clearing = [
   kit.picture('BigStone', art.boulder.sprite, stoneAt) { order: kit.order.behind, scale: 0.85 },
-  kit.picture('SmallStone', art.broken.sprite, [stoneAt[0] - 1.3, stoneAt[1]]) { order: kit.order.behind, hidden: true },
+  kit.picture('SmallStone', art.broken.sprite, [stoneAt[0] - 1.3, stoneAt[1]]) {
+    order: kit.order.behind,
+    hidden: true,
+  },
   effects.puff('StoneDust', [stoneAt[0], stoneAt[1] + 0.8], '#dfe2ee') { scale: 1.7 },
   effects.clods('Chips', [0.1, -3], '#b4b4c8') { scale: 1.3 },
   site.yard('wreckerYard', [-4.34, -2.34], [-4.9, -4], [step('Wrecking', [
@@ -93,19 +101,23 @@ local clearing = [
       events=[site.at(time, [site.sound('HitSound'), effects.play('Chips')]) for time in blows]
              + [site.at(1.9, [call('StopAnim'), call('AnimationComplete')])],
     ) + { tracks+: [
-      kit.track('y', std.flattenArrays([[[time - 0.2, -1.28], [time - 0.08, -1], [time, -1.28]] for time in blows]), on='chisel'),
+      kit.track('y', std.flatMap(stroke, blows), on='chisel'),
     ] }]),
   ])]),
 ];
 
 local footing = [
   site.yard('diggerYard', [1, -2.77], [-4.7, -2.75], [step('Digging', [
-    site.digs(fleet.backhoe('Digger', [-5.6, -2.77]), [call('StopAnim'), call('AnimationComplete10')]) { scale: [-1, 1] },
+    site.digs(fleet.backhoe('Digger', [-5.6, -2.77]), [call('StopAnim'), call('AnimationComplete10')]) {
+      scale: [-1, 1],
+    },
   ])]) { order: -49 },
   kit.group('Diggings', site.pit(pitAt, 0.85)) + kit.hidden,
   kit.picture('BridgeHole', site.art('pit'), pitAt) { scale: 0.85, order: kit.order.ground, hidden: true },
-  site.cement('Footing', 'building/roof/cement', pitAt, call('CemenetOff'), full=1.5, size=0.9) { order: kit.order.ground + 1 },
-  site.yard('mixerYard', [5.68, 0], [3.4, -3.4], [
+  site.cement('Footing', 'building/roof/cement', pitAt, call('CemenetOff'), full=1.5, size=0.9) {
+    order: kit.order.ground + 1,
+  },
+  site.yard('mixerYard', [5.68, 0], [2.9, -3.4], [
     step('Filling', [site.mixer('Mixer'), site.spout('Spout', [-3.4, 1.55], 0.75)], at=[15, 0]),
   ]),
 ];
@@ -115,7 +127,7 @@ local parts = [
   { id: 'left_span', to: [-3.2, -0.8] },
   { id: 'right_span', to: [2, -0.8] },
   { id: 'middle_span', to: [0, -0.5] },
-  { id: 'deck', to: [0, deckY], order: 1 },
+  { id: 'deck', to: [0, deckY], order: 1, grows: 'scaleX' },
   { id: 'left_tower', to: [-2.36, 1], order: -2 },
   { id: 'right_tower', to: [1.8, 1], order: -2 },
   { id: 'cables', to: [0, 1.6], order: -3 },
@@ -126,12 +138,15 @@ local building =
   [
     kit.group('Parts', [
       drawn(part.id, part.id) + kit.hidden + { order: std.get(part, 'order', 0) }
-      + kit.plays(0.55, [kit.track(if part.id == 'deck' then 'scaleX' else 'scaleY', [[0, 0.1], [0.55, 1]], ease='outBack')])
+      + kit.plays(0.55, [kit.track(std.get(part, 'grows', 'scaleY'), [[0, 0.1], [0.55, 1]], ease='outBack')])
       for part in parts
     ]) { order: order.bridge },
     step('Building', [
       site.yard('craneYard', [-5, -2.6], craneAt, scale=1.05, children=[
-        crane + site.works([crane.lift([0.2, -2.1], part.to, call('AttachBridgeParts'), call('StopAnim')) for part in parts]),
+        crane + site.works([
+          crane.lift([0.2, -2.1], part.to, call('AttachBridgeParts'), call('StopAnim'))
+          for part in parts
+        ]),
       ]),
       site.yard('partsYard', [5.46, -2.76], [1.4, -4.1], scale=0.95, children=[site.carrier('PartsTruck', [16, -2.76], [
         kit.picture('girder', art.girder.sprite, [0, 0.2]),
@@ -146,7 +161,8 @@ local roadway = [
   site.yard('pumpYard', [5.68, 0], [-5.5, lane], scale=1.25, children=[
     step('Pumping', [site.pump('Pump', 'Pipe', [0, 0], deckY + 1.05 - lane) { scale: 0.8 }], at=[-2, 0]),
   ]),
-  drawn('RoughRoad', 'rough') + kit.box([13, 2], [1.5, 0]) + kit.hidden + kit.plays(0.4, [kit.track('scaleY', [[0, 0.2], [0.4, 1]])]) + {
+  drawn('RoughRoad', 'rough') + kit.box([13, 2], [1.5, 0]) + kit.hidden
+  + kit.plays(0.4, [kit.track('scaleY', [[0, 0.2], [0.4, 1]])]) + {
     order: order.bridge + 3,
     children: [kit.picture('smooth', art.road.sprite) { order: 1, SpriteRenderer+: { color: '#ffffff00' } }],
   },
@@ -159,8 +175,9 @@ local roadway = [
   ]),
 ];
 
-local car(place, from, delay) = place('car', [from, 0]) + site.rolls + { scale: [if from < 0 then 0.55 else -0.55, 0.55] }
-                                + kit.plays(14, [kit.track('x', [[delay, from], [delay + 6.5, -from]], ease='linear')], loop=true);
+local car(place, from, delay) =
+  place('car', [from, 0]) + site.rolls + { scale: [if from < 0 then 0.55 else -0.55, 0.55] }
+  + kit.plays(14, [kit.track('x', [[delay, from], [delay + 6.5, -from]], ease='linear')], loop=true);
 local opened = [
   drawn('Road', 'road') + kit.hidden + { order: order.bridge + 5, Animation: { playOnShow: true, clip: fades(1, 2) } },
   kit.group('Traffic', [car(fleet.car, -10, 0), car(fleet.blueCar, 10, 7)], [0, deckY - 0.14]) + kit.hidden,
@@ -169,7 +186,7 @@ local opened = [
 local decoration = finish.decoration('BridgeActivity', [
   { family: 'garlands', at: [-4.4, -0.42], repeat: 5, order: kit.order.prop },
   { family: 'boats', at: [0, -3.9], scale: 1.15, bobs: true },
-  { family: 'garden', at: [-6.1, -4], scale: 1.2 },
+  { family: 'garden', at: [-4.7, -4.2], scale: 1.1 },
   { family: 'sky', at: [0, 2.85], bobs: true },
 ]);
 
@@ -203,17 +220,17 @@ local buttons = [
   site.pourButton('PourButton', call('CemenetOn2'), call('CemenetOff2')),
 ];
 local pedals = site.pedals('', 'BridgeActivity', press=rolling('enable'), release=rolling('disable'));
-local backdrop = backdrops.river(camera=site.camera, ground=lane, behind=behind, front=99, road='none');
+local backdrop = backdrops.river(camera=camera, ground=lane, behind=behind, front=99, road='none');
 
 kit.scene(
-  camera=site.camera,
+  camera=camera,
   cameraAt=origin,
   backdrop=backdrop { at: [origin[0], origin[1] + lane] },
   objects=[
     kit.group('Stage', at=origin, children=[river] + damming + clearing + footing + building + roadway + opened + [
       decoration.places,
       finish.sparkle,
-      finish.night(site.camera, lane, behind),
+      finish.night(camera, lane, behind),
       effects.confetti('Cheer'),
     ]),
     site.atWork,

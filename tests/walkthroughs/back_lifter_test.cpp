@@ -38,9 +38,10 @@ public:
         }
     }
 
-    void finish() {
+    // `ending` is how long the job takes to show off its work, give or take a second.
+    void finish(float ending = 1.2f) {
         waitUntil(shown("finale"), 15);
-        wait(1.2f);
+        wait(ending);
         shot("done");
         waitUntil(shown("LevelUp"), 1);
         wait(2);
@@ -86,7 +87,8 @@ TEST(Walkthrough, activity_2) {
         player.drive("Left");
         if (load == 1) player.watch({3.5f, 1.2f});
     }
-    player.finish();
+    player.finish(2.8f);
+    EXPECT_EQ(player.count(player.at("site/patches/*")), 0);
 }
 
 TEST(Walkthrough, activity_3) {
@@ -97,8 +99,8 @@ TEST(Walkthrough, activity_3) {
         player.tap(player.button());
         if (load > 0) player.watch({2});
     }
-    player.watch({4});
-    player.finish();
+    player.watch({3.7f});
+    player.finish(2);
 }
 
 TEST(Walkthrough, activity_4) {
@@ -113,9 +115,10 @@ TEST(Walkthrough, activity_5) {
     for (int tree = 0; tree < 3; ++tree) {
         player.drive();
         player.tap(player.button());
-        if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.6f});
+        if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.4f, 2.1f});
     }
-    player.finish();
+    player.finish(2);
+    EXPECT_EQ(player.count(player.at("site/potted/*")), 3);
     EXPECT_EQ(player.count(player.at("site/trees/*")), 0);
 }
 
@@ -126,7 +129,7 @@ TEST(Walkthrough, activity_6) {
         player.tap(player.button());
         player.watch({2.2f});
     }
-    player.watch({4.3f});
+    player.watch({5.8f});
     player.finish();
 }
 
@@ -145,6 +148,8 @@ TEST(Walkthrough, activity_8) {
     Lifter player(8, "litter");
     player.drive();
     player.shot("arrived");
+    EXPECT_FALSE(player.canPress(player.at("site/items/*"))) << "the bin comes first";
+    player.drag(player.at("site/looseBin"), player.at("truck/bin"));
     for (int item = 0; item < 5; ++item) {
         player.drag(player.at("site/items/*"), player.at("truck/bin"));
         if (item == 1) player.watch({0.3f, 0.5f, 1});
@@ -162,9 +167,9 @@ TEST(Walkthrough, activity_10) {
     Lifter player(10, "forking");
     for (int car = 0; car < 3; ++car) {
         player.drive();
-        if (car == 1) player.watch({0, 0.7f, 2, 2});
+        if (car == 1) player.watch({0, 2.7f, 1.6f, 2.1f});
     }
-    player.finish();
+    player.finish(3.2f);
 }
 
 TEST(Walkthrough, activity_11) {
@@ -201,7 +206,7 @@ TEST(Walkthrough, activity_14) {
     player.watch({0.5f, 1.5f});
     player.drive();
     player.tap(player.button());
-    player.finish();
+    player.finish(4.8f);
 }
 
 TEST(Walkthrough, activity_15) {
@@ -252,7 +257,7 @@ TEST(Walkthrough, activity_19) {
     player.release();
     EXPECT_FALSE(player.isShown("finale"));
     player.drive("Left");
-    player.finish();
+    player.finish(1.6f);
 }
 
 }  // namespace

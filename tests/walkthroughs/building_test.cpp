@@ -184,6 +184,18 @@ TEST(Walkthrough, bridge) {
     player.tap("Alldone");
     watchNight(player, "night");
     decorate(player);
+    player.tap("LevelUp/Next");
+    player.waitForScene("TruckAssembling");
+    EXPECT_EQ(player.key("washing"), 1);
+}
+
+TEST(Building, HomeLeadsToTheConstructionMenu) {
+    for (const char* scene : {"Plaza", "Bridge"}) {
+        Player player;
+        player.start(scene);
+        player.tap("Canvas/Home");
+        player.waitForScene("constructionSelection");
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 //
 //   local menu = finish.decoration('PlazaManager', [{ family: 'crowns', at: [0, 2] }, ...four in all]);
 //
-// `menu.places` go in the world, `menu.panels` on the canvas, `menu.cues` to the hand and `menu.fields` to the controller.
+// `menu.places` go in the world, `menu.panels` on the canvas, `menu.cues` to the hand and `menu.fields` to the
+// controller.
 local audio = import 'kit/audio.libsonnet';
 local backdrops = import 'kit/backdrops.libsonnet';
 local effects = import 'kit/effects.libsonnet';
@@ -20,8 +21,11 @@ local families = {
   boats: ['sailboat', 'duck', 'tug'],
 };
 
-// The controller slides the chosen grid to 200 left of the menu, and the others to 500 right of it.
-local menuAt = [560, 80];
+// The controller slides the chosen grid to 200 left of the menu, and the others to 500 right of it. The grids'
+// parent takes that to the opposite edge, which leaves the middle of the stage to the building, and squeezes the
+// way so that a grid comes into view at once.
+local menuAt = [-560, -52], gridAt = [545, 80], squeeze = 0.28;
+local gridsAt = [gridAt[0] - squeeze * (menuAt[0] - 200), gridAt[1] - menuAt[1]];
 
 local thumbnail(id, across) =
   local size = art[id].size, factor = across / std.max(size[0], size[1]);
@@ -50,24 +54,27 @@ local thumbnail(id, across) =
         for i in indices
       ]),
       panels: [
-        ui.panel(grid(i), at=[menuAt[0] + 500, menuAt[1]], shape='rail', size=[170, 470], children=[
-          thumbnail(choices(i)[n], 124) + ui.pressable('%s.changeDeco%d' % [controller, i + 1])
-          + { at: [0, 144 * (1 - n)], Image+: { reach: [72 - length / 2 for length in super.size] } }
-          for n in std.range(0, 2)
-        ]) + kit.hidden
-        for i in indices
-      ] + [
+        kit.group('Grids', at=gridsAt, children=[
+          ui.panel(grid(i), at=[menuAt[0] + 500, menuAt[1]], shape='rail', size=[170, 470], children=[
+            thumbnail(choices(i)[n], 124) + ui.pressable('%s.changeDeco%d' % [controller, i + 1])
+            + { at: [0, 144 * (1 - n)], Image+: { reach: [72 - length / 2 for length in super.size] } }
+            for n in std.range(0, 2)
+          ]) { scale: [1 / squeeze, 1], hidden: true }
+          for i in indices
+        ]) { scale: [squeeze, 1] },
         ui.panel('DecoGrid', at=menuAt, shape='rail', size=[144, 520], children=[
-          ui.actionButton('%d' % i,
-                          thumbnail(choices(i)[0], 78),
-                          controller + '.SelectDeco',
-                          [0, 183 - 122 * i],
-                          size=116,
-                          colour=['red', 'blue', 'green', 'purple'][i])
+          ui.actionButton(
+            '%d' % i,
+            thumbnail(choices(i)[0], 78),
+            controller + '.SelectDeco',
+            at=[0, 183 - 122 * i],
+            size=116,
+            colour=['red', 'blue', 'green', 'purple'][i],
+          )
           for i in indices
         ]) + kit.hidden + kit.popsIn(),
         // The menu makes way for a look at the finished work, before the panel covers it.
-        $.tick('LevelDone', [{ hide: ['LevelDone', 'DecoGrid'] + std.map(grid, indices) }, { show: 'Admiring' }], [548, -268]),
+        $.tick('LevelDone', [{ hide: ['LevelDone', 'DecoGrid', 'Grids'] }, { show: 'Admiring' }], [gridAt[0], -258]),
         effects.celebration('Admiring') + effects.onShow + kit.hidden + audio.onShow('praise/wonderful')
         + kit.plays(2.5, [], events=[{ time: 2.5, actions: controller + '.LevelUPFunction' }]),
       ],

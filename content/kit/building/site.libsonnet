@@ -17,7 +17,6 @@ local craneSheet = fleet.byName.crane.sheet;
 {
   local site = self,
 
-  camera: 4.5,
   art: art,
   prop(name, part, at, scale=1): kit.picture(name, 'props/common/' + part, at) { scale: scale },
 
@@ -148,7 +147,12 @@ local craneSheet = fleet.byName.crane.sheet;
   pourButton(name, press, release):
     ui.actionButton(name, 'pour', press=press, release=release, colour='blue') + kit.hidden + kit.pulses,
   pedals(prefix, controller, press=[], release=[]): [
-    ui.pedal(prefix + way.name, way.direction, [controller + way.handler] + press, [controller + '.zeroVelocity'] + release)
+    ui.pedal(
+      prefix + way.name,
+      way.direction,
+      [controller + way.handler] + press,
+      [controller + '.zeroVelocity'] + release
+    )
     + kit.pulsesLater
     for way in [
       { name: 'Left', direction: 'left', handler: '.moveBackward' },

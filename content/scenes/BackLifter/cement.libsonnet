@@ -1,23 +1,25 @@
-// The mixer is filled and driven to a site, and a pump pours a floor.
+// The mixer is filled and driven to a site, and a tanker tows a pump that pours a floor.
 local effects = import 'kit/effects.libsonnet';
 local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local yard = import 'yard.libsonnet';
 
-local stream(name, at, drop) = effects.pour(name, '#b4b6cc', at, drop)
-                               + effects.tuned({
-                                 sprites: ['effects/particles/puff'],
-                                 size: [0.25, 0.35],
-                                 rate: 110,
-                                 area: [0.12, 0.05],
-                                 direction: [265, 275],
-                               });
+local stream(name, at, drop) = effects.pour(name, '#b4b6cc', at, drop) + effects.tuned({
+  sprites: ['effects/particles/puff'],
+  size: [0.25, 0.35],
+  rate: 110,
+  area: [0.12, 0.05],
+  direction: [265, 275],
+});
 // A wooden form, and the slab that spreads in it.
 local form(at) = kit.group('form', at=at, children=[
   yard.prop('boards', 'building/form', [0, 0], 0),
   yard.prop('slab', 'building/slab', [0, 0], 1) { scale: 0 },
 ]) { order: kit.order.ground };
-local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard.on('/noises/liquid', 'AudioSource.stop'))];
+local flowing(from, to) = [
+  yard.at(from, yard.sound('liquid')),
+  yard.at(to, yard.on('/noises/liquid', 'AudioSource.stop')),
+];
 
 {
   mixing:
@@ -53,28 +55,30 @@ local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard
     },
 
   pumping:
-    // The controller brings the truck to 26.78 and the pump to `pumpAt`; child 6 of the truck spins as it drives.
-    local x = 3.1, y = -3.16, pumpAt = [24.71, 0.51];
-    local base = [26.78 + x - 3.1 - pumpAt[0], yard.ground + 0.1 - pumpAt[1]], nozzle = [base[0] - 3.64, base[1] + 2.3];
-    local truck = yard.truck(fleet.mixer('rig', mover=false, parts={ drum: { chain: {} } }), [12, y], x, to=26.78);
+    // The controller brings the truck to `parked` and the pump to `pumpAt`; child 6 of the truck spins as it drives.
+    local x = 3.7, y = -3.16, start = 12, parked = 26.78, pumpAt = [24.71, 0.51], towed = pumpAt[0] - parked;
+    local base = [x - 3.5 - towed, yard.ground - pumpAt[1]], nozzle = [base[0] - 3.64, base[1] + 2.3];
+    local sign = yard.prop('sign', 'building/cement_sign', [-0.8, 1.56], 10);
+    local tanker = fleet.oilTanker('rig', mover=false, children=[sign], parts={ hose: { angle: -62 } });
+    local truck = yard.truck(tanker, [start, y], x, to=parked);
     local wheel(name, at) = yard.prop(name, 'building/flywheel', at, 30);
-    local pump = kit.group('pump', at=[pumpAt[0] - 8, pumpAt[1]], children=[
-      stream('stream', nozzle, 2.8) + kit.hidden,
+    local pump = kit.group('pump', at=[start + towed, pumpAt[1]], children=[
+      stream('stream', nozzle, 2.95) + kit.hidden,
       wheel('wheel', [base[0], base[1] + 0.72]) { Rotate: { enabled: false, speed: -12 } },
       yard.prop('body', 'building/pump', base, 0),
-    ]) { hidden: true, order: kit.order.behind };
+    ]) { order: kit.order.behind, Follower: { target: 'truck', lead: towed } };
     local pour(i) = {
       length: 2.2,
       tracks: [kit.track('scale', [[0.5, std.sqrt(i / 3)], [2.2, std.sqrt((i + 1) / 3)]], 'slab', 'linear')],
       events: flowing(0, 2.2) + [
-        yard.at(2.2, [yard.call('CemenetOff'), yard.on('.', 'Animator.disable')] + if i < 2 then [yard.offerWork] else []),
-      ],
+        yard.at(2.2, [yard.call('CemenetOff'), yard.on('.', 'Animator.disable')]),
+      ] + if i < 2 then [yard.at(2.2, yard.offerWork)] else [],
     };
     {
       place: 'river',
       truck: truck {
         children+: std.makeArray(4, function(_) kit.mark('spare')) + [
-          wheel('gear', [x + 0.38, yard.ground - y + 0.72]) {
+          wheel('gear', [x + 0.26, yard.ground - y + 0.64]) {
             scale: 0.8,
             RotateHelper: { enabled: false, FinalScale: [0, 0, -90], time: 0.3, loopType: 'restart' },
           },
@@ -82,9 +86,9 @@ local flowing(from, to) = [yard.at(from, yard.sound('liquid')), yard.at(to, yard
       },
       props: [
         pump,
-        form([pumpAt[0] + nozzle[0], yard.ground - 0.55]) + yard.rounds(std.makeArray(3, pour)),
+        form([pumpAt[0] + nozzle[0], yard.ground - 0.8]) + yard.rounds(std.makeArray(3, pour)),
         yard.onlooker('puppy', 21),
-        yard.stop(24.5, [{ show: 'pump' }, yard.call('house17Collider')] + yard.offerWorkAfter(2)),
+        yard.stop(24.5, [yard.call('house17Collider')] + yard.offerWorkAfter(2)),
       ],
       buttons: [yard.button('pour', [yard.call('CemenetOn'), yard.on('site/form', 'Animator.enable')])],
       fields: { Pip2: 'site/pump' },

@@ -8,13 +8,13 @@ local yard = import 'yard.libsonnet';
 local sizes = (import 'art/lifter/building.json').part;
 local craneX = -4.1;
 
-// A crane that parks at `parked` and carries each piece {id, height, from, to, stockWidth} from the stock to
-// its place. Places are of a piece's foot, from the crane's own origin.
-local hoisting(start, parked, pieces, stockPath, placed, done) =
+// The crane `model`, which parks at `parked` and carries each piece {id, height, from, to, stockWidth} from the
+// stock to its place. Places are of a piece's foot, from the crane's own origin.
+local hoisting(model, start, parked, pieces, stockPath, placed, done) =
   local picture(piece, at, order) = yard.prop(piece.id, 'building/' + piece.id, at, order);
   local squeeze(piece) = std.min(1, piece.stockWidth / sizes[piece.id].size[0]);
   local sling = 0.3;
-  local rig = fleet.crane('rig', mover=false, parts={
+  local rig = model.place('rig', mover=false, parts={
     boom: { children: [yard.prop('section', 'building/section', [1.4, 0.54], -2) { angle: 21, scale: [0.01, 1] }] },
     tip: {
       children: [
@@ -31,7 +31,7 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
     local piece = pieces[i], load = '%s/#%d' % [truck.part('tip'), i];
     local over(time, place, pulley, isDown) =
       [time, place[0], pulley, if isDown then place[1] + piece.height + sling else pulley - 1.36];
-    local move = arms.hoist(fleet.byName.crane.sheet, [
+    local move = arms.hoist(model.sheet, [
       [0],
       over(0.9, piece.from, 5.2, false),
       over(1.4, piece.from, 5.2, true),
@@ -78,7 +78,13 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       to: [houseX, 1.7 + 0.32 * i],
     };
     local work = hoisting(
-      1, [9.29, -2.96], std.makeArray(5, beam), 'site/flatbed/stock', 'AnimationComplete12A', 'AnimationComplete12'
+      fleet.byName.crane,
+      start=1,
+      parked=[9.29, -2.96],
+      pieces=std.makeArray(5, beam),
+      stockPath='site/flatbed/stock',
+      placed='AnimationComplete12A',
+      done='AnimationComplete12',
     );
     local flatbed = fleet.towTruck('rig', mover=false, without=['boom']) { scale: 0.8 };
     {
@@ -109,7 +115,15 @@ local hoisting(start, parked, pieces, stockPath, placed, done) =
       to: [houseX + 1.08 * (i % 3 - 1), floor + 0.8 * std.floor(i / 3)],
     };
     local gable = { id: 'gable', height: 0.88, stockWidth: 2.1, from: [7.35, 0.1], to: [houseX, floor + 1.6] };
-    local work = hoisting(6, [16.86, -2.6], std.makeArray(6, panel) + [gable], 'site/stock', 'Anim17Complete', 'StopAnim');
+    local work = hoisting(
+      fleet.byName.crawlerCrane,
+      start=6,
+      parked=[16.86, -2.6],
+      pieces=std.makeArray(6, panel) + [gable],
+      stockPath='site/stock',
+      placed='Anim17Complete',
+      done='StopAnim',
+    );
     {
       place: 'farmyard',
       truck: work.truck + yard.meets('bricks', [yard.call('BrickCollider')] + yard.offerWorkAfter(1)),

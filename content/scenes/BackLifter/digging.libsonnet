@@ -5,8 +5,6 @@ local fleet = import 'kit/fleet.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local yard = import 'yard.libsonnet';
 
-local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.order.ground };
-
 {
   pool:
     // The controller parks at `from` and leaves the truck at `to`; the clip makes the push between them.
@@ -51,38 +49,51 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
     ]) { scale: [0, 1] };
     local floats(id, at) = yard.prop(id, 'pool/' + id, at, 1)
                            + kit.plays(1.4, [kit.track('angle', [[0, -5], [0.7, 5], [1.4, -5]])], loop=true);
-    // The water comes in, while the truck backs along the far bank to the middle and stays there.
+    local bank = 1.05, middle = left + width / 2;
+    local jet = effects.water('jet') { angle: -150, scale: 1.5 } + effects.tuned({ life: [0.6, 0.75], speed: [3, 4] });
+    local fireEngine = fleet.fireEngine('rig', mover=false, parts={ tip: { children: [jet + kit.hidden] } });
+    local waterCarrier = yard.vehicle('fireEngine', fireEngine { scale: 0.8 }, [0, 0], [0, bank]);
+    // The truck backs along the far bank, and the fire engine comes to fill the pool.
     local filled = kit.group('filled', at=[left, yard.ground], children=[
       yard.prop('water', 'pool/water', [0, 0], 0),
-      yard.prop('parasol', 'pool/parasol', [-0.4, 0.6], 0),
+      yard.prop('parasol', 'pool/parasol', [-0.7, -1.1], 0) { scale: 0.8 },
       floats('duck', [7.3, -0.5]),
       floats('ring', [5.3, -0.7]),
       floats('duck', [3, -0.4]),
       effects.splash('splash', [5, -0.3]) { scale: 1.6 },
     ]) { hidden: true, order: kit.order.ground + 10, Group: {} } + kit.plays(
-      5,
+      8,
       [
-        kit.track('alpha', [[1.2, 0], [2.6, 1]]),
-        kit.track('x', [[0.3, to], [2.3, left + width / 2]], 'truck'),
-        kit.track('y', [[0.3, level], [1, level + 1.05]], 'truck/rig'),
+        kit.track('alpha', [[2.6, 0], [4.6, 1]]),
+        kit.track('x', [[0.3, to], [2.3, middle]], 'truck'),
+        kit.track('x', [[0.3, x], [2.3, 2.3]], 'truck/rig'),
+        kit.track('y', [[0.3, level], [1, level + bank]], 'truck/rig'),
+        kit.track('x', [[0.5, middle - 10], [2.3, middle - 2.7]], 'fireEngine', 'outQuad'),
+        yard.between(waterCarrier.part('tip') + '/jet', 2.3, 4.6),
       ],
-      events=[yard.at(2, [yard.sound('splash'), effects.play('splash')]), yard.at(3, [yard.call('PoolCollider'), { hide: 'stages' }])],
+      events=[
+        yard.at(0, { show: 'fireEngine' }),
+        yard.at(2.8, [yard.sound('splash'), effects.play('splash')]),
+        yard.at(4.8, [yard.call('PoolCollider'), { hide: 'stages' }]),
+      ],
     );
     {
       place: 'park',
-      truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] } + yard.rounds(std.map(push, pushes)),
+      truck: truck { children+: [effects.dust('dust', [blade, 0.1]) + effects.waits] }
+             + yard.rounds(std.map(push, pushes)),
       props: [
         // The plot as it was, and over it the next layer as far as the blade has come.
         kit.group('stages', [layer('plot')] + [layer('basin%d' % i) + kit.hidden for i in pushes], [left, yard.ground]),
         kit.group('cuts', [layer('basin%d' % i) + kit.hidden + behindBlade for i in pushes], [left, yard.ground]),
         swath,
         filled,
+        waterCarrier { hidden: true, order: -60 },
         yard.prop('heap', 'earth/earth_hill', [to + blade + 1.3, yard.ground], 60) { scale: 0 },
         kit.mark('Pool', [from, 0]) + yard.zone(-1, 1) + yard.whenReached(
           [yard.on('.', 'BoxCollider.disable'), yard.call('PoolCollider'), yard.pointOn] + yard.offerWorkAfter(1)
         ),
-        yard.onlooker('girl', 10.4, -0.95),
-        yard.onlooker('puppy', 19.3, -0.95),
+        yard.onlooker('girl', 8.4, -0.95),
+        yard.onlooker('puppy', 20.5, -0.95),
       ],
       buttons: [yard.button('dig', [yard.call('StarAnim')])],
       fields: { Pool: 'site/Pool' },
@@ -104,7 +115,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       ] + [yard.at(time, effects.play('clods')) for time in [0.4, 1.4]] + yard.streams('dust', 0.4, 1.9),
       [yard.between('opening', 0.35, 2.5), kit.track('scale', [[0.35, 0.15], [1.7, size]], 'opening')],
     );
-    local place(i) = hole('hole', [places[i], holeY]) + {
+    local place(i) = yard.hole('hole', [places[i], holeY]) + {
       scale: size,
       SpriteRenderer+: { enabled: false },
       BoxCollider+: { enabled: i == 0 },
@@ -120,7 +131,7 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       place: 'park',
       truck: truck {
         children+: [
-          hole('opening', [2, -0.5]) { hidden: true, order: kit.order.ground + 1 },
+          yard.hole('opening', [2, -0.5]) { hidden: true, order: kit.order.ground + 1 },
           { name: 'earth', at: [2, -1.55], scale: 3, SpriteMask: { sprite: 'effects/particles/flash' } },
           effects.clods('clods', [2, -0.4]),
           effects.dust('dust', [2, -0.4]) + effects.waits,
@@ -180,11 +191,14 @@ local hole(name, at) = kit.picture(name, 'props/common/hole', at) { order: kit.o
       place: 'field',
       opening: [],
       truck: truck {
-        children+: [effects.clods('clods', [x - 3.3, 0.6]), effects.pour('pour', at=[x - 5, 2.1], drop=1.1) + effects.waits],
+        children+: [
+          effects.clods('clods', [x - 3.3, 0.6]),
+          effects.pour('pour', at=[x - 5, 2.1], drop=1.1) + effects.waits,
+        ],
       } + yard.rounds(std.makeArray(3, dig)),
       props: [
         yard.prop('cross', 'earth/cross', [pitX, pitY], kit.order.ground - 1) { scale: 0.9 },
-        kit.group('pit', [hole('picture', [0, 0]) { scale: 0 }], [pitX, pitY]) { scale: 0.25 },
+        kit.group('pit', [yard.hole('picture', [0, 0]) { scale: 0 }], [pitX, pitY]) { scale: 0.25 },
         kit.group(
           'heap', [yard.prop('picture', 'earth/earth_hill', [0, 0], -105) { scale: 0 }], [pitX - 2, yard.ground + 0.25]
         ) {

@@ -39,9 +39,13 @@ local tipper(parked, bedX, size, loadSize) =
     // The controller puts each piece at (11.2, 0.51) from the plough, and grows them to 3, 7 and 10.
     local plough = kit.area('plough', [24, 30], [-0.52, -0.55]) { scale: 0.1 }
                    + yard.meets('mud', [yard.call('mudTouch'), yard.sound('dig')]);
-    local rig = fleet.backhoe('rig', mover=false, parts={ cargo: { children: [plough, lump('earth', [0.1, 0.1])] } });
+    local rig = fleet.wheelLoader('rig', mover=false, parts={
+      cargo: { children: [plough, lump('earth', [0.1, 0.1])] },
+    });
     local truck = yard.truck(rig { scale: size }, [2, -2.8], x, to=21);
-    local mud(i) = kit.group('mud', [yard.prop('picture', 'earth/earth_pile', [0, 0], 0) { scale: [1.5, 0.95, 0.9][i] }]) {
+    local mud(i) = kit.group('mud', [
+      yard.prop('picture', 'earth/earth_pile', [0, 0], 0) { scale: [1.5, 0.95, 0.9][i] },
+    ]) {
       at: [8 + 4 * i, yard.ground],
       scale: [0.3, 0.55, 0.62][i],
       tag: 'mud',
@@ -96,7 +100,7 @@ local tipper(parked, bedX, size, loadSize) =
   concrete:
     // The controller parks 1.5 to the left of a pothole, and level with it.
     local x = -2.2, y = -2.5, holes = [5.5, 8, 10.5];
-    local truck = yard.truck(fleet.excavator('rig', mover=false, parts=bucketful('gravel')), [3, y], x, to=15.4);
+    local truck = yard.truck(fleet.wheeledDigger('rig', mover=false, parts=bucketful('gravel')), [3, y], x, to=15.4);
     local carrying = [3.5, 2.7, -95], load = truck.part('cargo') + '/lump';
     local pick = truck.clip(
       dig([[0], [0.7, 4.6, 2.2, 50], [1.4, 4.4, 1.2, 20], [2, 3.8, 1, -70], [2.8] + carrying, [3.05] + carrying]),
@@ -128,18 +132,27 @@ local tipper(parked, bedX, size, loadSize) =
         kit.group('patches', std.map(patch, holes)),
         yard.common('barrier', 6.6, yard.far + 0.2),
         yard.onlooker('puppy', 21.2),
-      ] + [kit.picture('hole', 'props/common/hole', [at, y]) { scale: 0.92, order: kit.order.ground } for at in holes],
+        kit.group('holes', [yard.hole('hole', [at, y]) { scale: 0.92 } for at in holes]),
+        kit.group('covers', [yard.prop('cover', 'earth/cover', [at, y]) + kit.popsIn() for at in holes]) + kit.hidden,
+      ],
       buttons: [yard.button('dig', [yard.call('PickConcrete')])],
+      // The heaps set flat.
+      ending: {
+        length: 3.2,
+        events: [yard.at(1.2, [yard.call('MountainTouch2'), { hide: 'holes' }, { show: 'covers' }])],
+      },
       fields: { DropButton3: yard.workButton, mountain2: 'site/mountain2', smallMud2: 'site/patches/*' },
     },
 
   unloading:
     // The controller parks 2 to the right of a pile and 1 below it.
-    local x = 0.9, stuffs = ['sand', 'gravel', 'earth'], places = [8, 11, 14];
+    local x = 0.9, stuffs = ['sand', 'gravel', 'earth'], places = [8, 11, 14], pileY = -1.6;
     local load(i) = yard.prop('load', 'earth/%s_pile' % stuffs[i], [-0.1, -0.2], 0) { hidden: i > 0 };
-    local rig = fleet.dumpTruck('rig', mover=false, without=['load'], parts={ cargo: { children: std.makeArray(3, load) } });
-    local truck = yard.truck(rig, [3, -2.9], x, to=17);
-    local pile(i) = yard.prop('pile', 'earth/%s_hill' % stuffs[i], [places[i], -1.9]) {
+    local rig = fleet.dumpTruck('rig', mover=false, without=['load'], parts={
+      cargo: { children: std.makeArray(3, load) },
+    });
+    local truck = yard.truck(rig, [3, -2.9], x, to=17, lane=-0.5);
+    local pile(i) = yard.prop('pile', 'earth/%s_hill' % stuffs[i], [places[i], pileY]) {
       SpriteRenderer+: { enabled: false },
       ScaleHelper2: { enabled: false, FinalScale: 0.8, easeType: 'outQuad', time: 2.6 },
       // While it is this small, its zone is that much larger.
@@ -151,12 +164,12 @@ local tipper(parked, bedX, size, loadSize) =
       { hide: 'truck/pours/*' },
       { show: 'truck/pours/#%d' % i },
     ]);
-    local stream(i) = pour(stuffs[i], [0, 0], 0.8) + kit.hidden;
+    local stream(i) = pour(stuffs[i], [0, 0], 0.6) + kit.hidden;
     local pours = ['truck/pours/#%d' % i for i in [0, 1, 2]];
     {
       place: 'river',
       truck: truck {
-        children+: [kit.group('pours', std.makeArray(3, stream), [x - 2.4, 2])],
+        children+: [kit.group('pours', std.makeArray(3, stream), [x - 2.4, 1.7])],
         Animation: {
           clip: truck.clip(
             { times: [0, 0.5, 2.8, 3.9], bed: [0, 36, 38, 0], gate: [0, -50, -44, 0] },
@@ -166,10 +179,18 @@ local tipper(parked, bedX, size, loadSize) =
         },
       },
       props: [kit.group('piles', std.makeArray(3, pile))] + [
-        hints.dropArea('place', [at, -1.64]) { scale: [1.1, 0.26], order: kit.order.ground }
+        hints.dropArea('place', [at, pileY + 0.15]) { scale: [1.1, 0.26], order: kit.order.ground }
         for at in places
-      ] + [yard.onlooker('rabbit', 6), yard.common('cone', 16.2)],
-      buttons: [yard.button('tip', [yard.call('Drop4')])],
+      ] + [
+        yard.errand(truck, leaves=5.2, returns=10.2, swerve=0.3),
+        yard.onlooker('rabbit', -1),
+      ],
+      buttons: [yard.button('tip', [yard.call('Drop4'), yard.startErrand])],
+      // Behind the curtain, the truck is put beside its three piles.
+      ending: {
+        length: 2.6,
+        tracks: [kit.track('x', [[0, 13.2]], 'truck'), kit.track('x', [[0, 4]], 'truck/rig')],
+      },
       fields: { DropButton4: yard.workButton, items: 'site/piles/*', OnTruckItems: truck.part('cargo') + '/*' },
     },
 
@@ -217,8 +238,8 @@ local tipper(parked, bedX, size, loadSize) =
   sandbox:
     // The controller empties the picker by turning it upright, so the scoop is fixed on it tipped.
     local x = -1.8, tipped = -45, raised = 60, box = 3.28 + x + 3.3;
-    local sheet = fleet.byName.backhoe.sheet;
-    local rig = fleet.backhoe('rig', mover=false, pose=[
+    local sheet = fleet.byName.miniLoader.sheet;
+    local rig = fleet.miniLoader('rig', mover=false, pose=[
       { times: [0, 1], loader: [raised, raised], scoop: [-raised, -raised] },
       0,
     ], parts={
@@ -263,6 +284,8 @@ local tipper(parked, bedX, size, loadSize) =
         hill('heap', 'sand', 17.86 + x + 4.7, 1.2) + kit.tagged('heap') + yard.zone(-4, 0),
       ],
       buttons: [yard.button('dig', [yard.call('StarAnim')])],
+      // The last scoop is taken to the box too.
+      ending: { length: 5.2, tracks: [kit.track('x', [[0.5, 17.86], [3, 3.28]], 'truck')] },
       fields: { smallMounain16: 'site/sand', Bigmountain16: 'site/heap', picker16: truck.part('scoop') },
     },
 }

@@ -6,17 +6,32 @@ local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local yard = import 'yard.libsonnet';
 
-// A road fades in 495 steps of contact, so at this speed it is done before the truck reaches its end.
-local roadSpeed = 0.045, roadEnd = 24;
-local road(before, after) =
-  local length(id) = kit.picture(id, 'lifter/roads/' + id) { SpriteRenderer+: { repeat: 11 } };
-  length(before) {
+// The controller is done after 495 steps of contact, which at this speed are as long as the roadworks.
+local roadSpeed = 0.045, roadLength = 22, roadEnd = 24;
+local tiled(id, from, tiles=11) = yard.prop(id, 'roads/' + id, [from, yard.ground], kit.order.ground - 10) {
+  SpriteRenderer+: { repeat: tiles },
+};
+// The controller fades all of a road at once, so it gets the roadside, where tape gives way to flowers. The
+// surface changes from `before` to `after` at the tool, `toolX` ahead of the truck's root.
+local road(before, after, toolX) = [
+  tiled(after, -9),
+  tiled(before, toolX + roadLength - 24, 6) { SpriteRenderer+: { mask: 'inside', maskedBy: 'ahead' } },
+  kit.group('ahead', at=[toolX, yard.ground], children=[
+    { name: 'mask', at: [8, 0], scale: [16 / 0.64, 4], SpriteMask: { sprite: 'effects/particles/flash' } },
+  ]) { Follower: { target: 'truck', lead: toolX, onwardOnly: true } },
+  tiled('tape', -9) {
     name: 'road',
     tag: 'road',
-    at: [-9, yard.ground],
-    order: kit.order.ground - 10,
-    children: [length(after) { SpriteRenderer+: { color: '#ffffff00' } }],
-  } + yard.zone(0, 44);
+    at: [-9, yard.ground + 1],
+    children: [kit.picture('verge', 'lifter/roads/verge') { SpriteRenderer+: { repeat: 11, color: '#ffffff00' } }],
+  } + yard.zone(0, 44),
+];
+// Whoever drove to and fro has left some of the road undone.
+local finishRoad(actions) = {
+  length: 2,
+  tracks: [kit.track('x', [[0, 8], [1.2, 16]], 'ahead/mask')],
+  events: [yard.at(0.5, actions)],
+};
 local roadworks = [
   yard.common(if i % 3 == 1 then 'barrier' else 'cone', 3 + 4.5 * i, yard.ground + 1.05)
   for i in std.range(0, 5)
@@ -38,21 +53,21 @@ local roadworks = [
       truck: yard.truck(fleet.roller('rig', mover=false), [0, -2.6], x, to=roadEnd, speed=roadSpeed) + kit.closed + {
         children+: [effects.clods('crumbs', [x + 1.9, 0.7], '#b4b4c8')],
       } + yard.meets('road', yard.call('SmoothRoad'), 'stay'),
-      props: [road('rough', 'smooth')] + std.makeArray(11, stone) + roadworks,
+      props: road('rough', 'smooth', x + 1.3) + [kit.group('stones', std.makeArray(11, stone))] + roadworks,
+      ending: finishRoad({ hide: 'stones' }),
       fields: { RoughRoads: 'site/road' },
     },
 
   paving:
-    local x = 3;
+    local x = 3, brushX = -4.5, dashes = 21;
     local painter = implements.linePainter('painter') { angle: -24 };
     // It is there only while the tractor moves, and takes effect once the painter is down.
-    local brush = kit.area('brush', [0.1, 1], [-4.5, 0]) + kit.closed + kit.tagged('brush')
+    local brush = kit.area('brush', [0.1, 1], [brushX, 0]) + kit.closed + kit.tagged('brush')
                   + yard.meets('road', yard.call('SmoothRoad19'), 'stay');
     local rig = fleet.tractor('rig', mover=false, children=[brush], parts={ hitch: { children: [painter] } });
     local truck = yard.truck(rig { UnderWay: { shows: 'brush' } }, [0, -2.6], x, to=roadEnd, speed=roadSpeed);
-    local dash(i) = kit.mark(
-      'dash', [-1.6 + 1.5 * i, yard.ground]
-    ) + kit.box([0.1, 2], [0.4, 0]) + yard.meets('brush', { show: 'paint' }) + {
+    local dash(i) = kit.mark('dash', [-1.6 + 1.5 * i, yard.ground]) + kit.box([0.1, 2], [0.4, 0])
+                    + yard.meets('brush', { show: 'paint' }) + {
       children: [yard.prop('paint', 'building/dash', [0, 0], kit.order.ground) + kit.hidden],
     };
     {
@@ -70,14 +85,23 @@ local roadworks = [
           },
         },
       },
-      props: [road('worn', 'fresh')] + std.makeArray(16, dash) + roadworks,
+      props: road('worn', 'fresh', x + brushX) + [kit.group('dashes', std.makeArray(dashes, dash))] + roadworks,
+      ending: finishRoad({ show: ['dashes/#%d/paint' % i for i in std.range(0, dashes - 1)] }),
       buttons: [yard.button('paint', [yard.on('truck', 'Animation.play')])],
       fields: { RoughRoads19: 'site/road' },
     },
 
   litter:
     local x = 3.5, stop = 13.5;
-    local rig = fleet.garbageTruck('rig', mover=false, parts={ bin: { scale: 1.45, order: kit.order.dragged + 10 } });
+    local binSprite = fleet.byName.garbageTruck.sheet.part.bin.sprite, binSize = 1.45;
+    // The truck comes with only the shadow of a bin, which the controller colours in.
+    local rig = fleet.garbageTruck('rig', mover=false, parts={ bin: kit.box([1.6, 2.2]) + {
+      tag: 'holder',
+      scale: binSize,
+      SpriteRenderer: null,
+      children: [kit.picture('picture', binSprite) { SpriteRenderer+: { color: '#3b2a4a50' } }],
+      order: kit.order.dragged + 10,
+    } });
     local truck = yard.truck(rig, [0, -2.6], x, to=stop);
     // The controller bounces an item 3 above the bin's place, then to 1.5 above it: inside.
     local bin = kit.area('bin', [2.6, 3.6], [x - 3, -0.1]) + kit.box([2.6, 3.6], [0.2, 1.9]) + kit.tagged('bin');
@@ -96,17 +120,25 @@ local roadworks = [
       yard.on('picture', 'Animation.play'),
       yard.on('truck', 'Animation.play'),
     ]);
+    local offer(paths) = [
+      yard.on(path, component + '.enable')
+      for path in paths
+      for component in ['BoxCollider', 'HeartBeatAnimationEffect']
+    ];
+    local looseBin = kit.group('looseBin', at=[stop - 3, -0.6], children=[
+      kit.picture('picture', binSprite, [0.4, 0]) { scale: binSize },
+    ]) + kit.draggable([1.5, 1.8]) + kit.closed + kit.pulsesLater + yard.meets(
+      'holder',
+      [yard.call('Attach'), { hide: 'picture' }, yard.sound('clank')] + offer(['items/' + kind for kind in kinds]),
+    ) + { order: kit.order.behind };
     {
       place: 'park',
       truck: truck { children+: [bin { children: [kit.mark('mouth', [0, 2.1])] }], Animation: { clip: empty } },
       props: [
         kit.group('items', std.makeArray(5, item)),
-        yard.onlooker('rabbit', stop - 4.4, -1),
-        yard.stop(stop - 0.1, [
-          yard.on('items/' + kind, component + '.enable')
-          for kind in kinds
-          for component in ['BoxCollider', 'HeartBeatAnimationEffect']
-        ]),
+        looseBin,
+        yard.onlooker('rabbit', stop - 5, -1),
+        yard.stop(stop - 0.1, offer(['looseBin'])),
       ],
     },
 
@@ -127,6 +159,9 @@ local roadworks = [
       yard.sound('rub'),
       yard.call('GrassCollider'),
     ]);
+    local flower(i) =
+      local at = [i - 3, yard.ground - [0.6, 1.2, 0.9][i % 3]];
+      kit.picture('flower', 'scenery/plants/' + ['daisy', 'pinks'][i % 2], at) + kit.popsIn(1.5, 0.6);
     // Whatever was missed is behind the truck by now, or ahead of it again.
     local turn(at, action) = kit.area('turn', [0.5, 6], [at, 0]) + yard.meets('cab', action);
     local reelGoes(direction) = kit.group('picture', [
@@ -144,7 +179,13 @@ local roadworks = [
           kit.area('cab', [0.1, 1]) + kit.tagged('cab'),
         ],
       },
-      props: std.makeArray(25, tuft) + [turn(0, yard.pointOn), turn(end, yard.pointBack), yard.onlooker('bear', 23.5)],
+      props: std.makeArray(25, tuft) + [
+        kit.group('flowers', std.makeArray(30, flower)) { order: kit.order.prop, hidden: true },
+        turn(0, yard.pointOn),
+        turn(end, yard.pointBack),
+        yard.onlooker('bear', 23.5),
+      ],
+      ending: { length: 2.2, events: [yard.at(0.4, { show: 'flowers' })] },
       buttons: [
         switch('Work', 'down', 'CropON', 'Raise'),
         switch('Raise', 'up', 'CropOFf', 'Work') { HeartBeatAnimationEffect: null },

@@ -5,12 +5,14 @@
 //   props         what stands on its 'site', which stays in view behind the level-up panel
 //   buttons       the first is its drop button, at yard.workButton
 //   opening       actions for the moment when it is chosen; unless it says otherwise, the arrows are offered
+//   ending        a clip that shows off the finished work; the level-up panel comes at its end
 //   fields        the controller's fields, as paths from the job's group
 //
 // The controller fixes where a truck's root stops, and centres the camera on it. The drawing is the root's
 // child 'rig', moved so that its wheels are on the ground and the work is in the middle of the stage.
 local audio = import 'kit/audio.libsonnet';
 local drivers = import 'kit/drivers.libsonnet';
+local effects = import 'kit/effects.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
@@ -35,7 +37,8 @@ local call(handler) = 'WorkingLevelManager.' + handler;
   offerArrows: { show: arrows },
   offerWork: { show: yard.workButton },
   // Waits for the one or two seconds that the truck takes to park.
-  offerWorkAfter(seconds): [yard.offerWork, { call: 'Animation.playClip', on: yard.workButton, with: 'after%d' % seconds }],
+  offerWorkAfter(seconds):
+    [yard.offerWork, { call: 'Animation.playClip', on: yard.workButton, with: 'after%d' % seconds }],
   // Which arrow the hand points at.
   pointBack: { show: '/wayBack' },
   pointOn: { hide: '/wayBack' },
@@ -45,6 +48,7 @@ local call(handler) = 'WorkingLevelManager.' + handler;
   common(id, x, y=yard.far): kit.picture(id, 'props/common/' + id, [x, y]) {
     order: if y < ground then kit.order.prop else kit.order.behind - 20,
   },
+  hole(name, at): kit.picture(name, 'props/common/hole', at) { order: kit.order.ground },
   onlooker(who, x, y=yard.far + 0.2):
     local figure = drivers.standing('onlooker', who, [x, y]);
     figure {
@@ -82,8 +86,8 @@ local call(handler) = 'WorkingLevelManager.' + handler;
       local length = move.times[std.length(move.times) - 1];
       rig.clip(move, length, events, span=[0, length], prefix=name + '/rig/') { tracks+: tracks },
   },
-  // The one that the child drives, from `at` up to the x `to`.
-  truck(rig, at, x, to, speed=0.06): yard.vehicle('truck', rig, at, [x, 0]) + kit.box([0.1, 1]) {
+  // The one that the child drives, from `at` up to the x `to`; `lane` is how far above the ground line.
+  truck(rig, at, x, to, speed=0.06, lane=0): yard.vehicle('truck', rig, at, [x, lane]) + kit.box([0.1, 1]) {
     local root = self,
     tag: 'truck',
     hidden: true,
@@ -92,6 +96,20 @@ local call(handler) = 'WorkingLevelManager.' + handler;
     CarController: { TyresParent: 'noTyres', speed: speed, isRestricted: true, MinValue: root.at[0], MaxValue: to },
     Animator: { enabled: false },
   },
+
+  // Some trucks drive out of the picture and are put back at the start. Played by `startErrand`, this prop
+  // pulls the truck out by `swerve` when it `leaves`, and draws a curtain over the moment when it `returns`.
+  errand(truck, leaves, returns, swerve):
+    local lane = truck.children[0].at[1], out = lane - swerve, closes = returns - 0.6, opens = returns + 0.8;
+    local steering = [[leaves - 0.5, lane], [leaves + 0.3, out], [returns, out], [returns + 0.02, lane]];
+    kit.group('errand', [effects.closing('curtain') { order: 0, Animation: null }]) {
+      Animation: { clip: { length: opens, tracks: [
+        kit.track('y', steering, 'truck/rig'),
+        yard.between('curtain', closes, opens),
+        kit.track('alpha', [[closes, 0], [returns - 0.1, 1], [returns + 0.25, 1], [opens, 0]], 'curtain'),
+      ] } },
+    },
+  startErrand: yard.on('site/errand', 'Animation.play'),
 
   at(time, actions): { time: time, actions: actions },
   // A track that shows an object only between two times.

@@ -8,8 +8,22 @@ local kit = import 'kit/kit.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local plan = import 'plan.libsonnet';
 
+local offStage = 11;
 local art = (import 'art/building/plaza.json').part;
-local colours = ['pink', 'yellow', 'green', 'blue', 'purple'];
+local colours = [
+  { name: 'pink', paint: '#ff9dbf' },
+  { name: 'yellow', paint: '#ffd23f' },
+  { name: 'green', paint: '#7fdc8b' },
+  { name: 'blue', paint: '#74c4fa' },
+  { name: 'purple', paint: '#bd9bf7' },
+];
+// The controller paints with a button's own sprite, so that is the whole front, unseen behind a pot.
+local pot(i, colour) = kit.group(colour.name, at=[132 * (i - 2), 0], children=[
+  ui.image('pot', site.art('paint_pot')),
+  ui.image('paint', site.art('paint')) { Image+: { color: colour.paint } },
+]) + ui.pressable('PlazaManager.SelectColor') + {
+  Image: { sprite: art[colour.name].sprite, size: [124, 112], color: '#ffffff00' },
+};
 
 local windows = [
   { at: [x, 1.04], frame: 'shop_frame', glass: if x < 0 then 'cake_shop' else 'toy_shop' }
@@ -17,8 +31,9 @@ local windows = [
 ] + [{ at: [x, plan.storey + 1.1], frame: 'frame', glass: 'glass' } for x in [-2, 0, 2]];
 
 // It waits off the stage until the controller brings it to (5.72, -0.73).
-local fitting(name, part, goal, fitted) = kit.picture(name, art[part].sprite, [10, -0.73]) + kit.draggable([1.5, 1.9])
-                                          + site.meets(goal, 'PlazaManager.' + fitted);
+local fitting(name, part, goal, fitted) =
+  kit.picture(name, art[part].sprite, [offStage, -0.73]) + kit.draggable([1.5, 1.9])
+  + site.meets(goal, 'PlazaManager.' + fitted);
 local glowing = kit.pulses { children: [kit.picture('glow', 'ui/hints/glow') { scale: 1.5, order: -1 }] };
 
 local cells = [
@@ -32,7 +47,7 @@ local cells = [
   objects: [
     // The controller shows it after both nights; the cues keep its contents for the second.
     kit.group('Morning', [kit.group('Square', [
-      backdrops.street(camera=site.camera, ground=plan.lane, behind=1.75, front=99, road='concrete') { name: 'Town' },
+      backdrops.street(camera=plan.camera, ground=plan.lane, behind=1.75, front=99, road='concrete') { name: 'Town' },
       effects.flash('dawn') { hidden: false },
       kit.group('Front', at=[0, plan.base], children=[
         kit.picture('crest', art.crest.sprite, art.crest.at) { order: 4 } + kit.popsIn(),
@@ -56,18 +71,13 @@ local cells = [
       ]),
       fitting('Window', 'frame', 'Facade', 'WindowCollider') + glowing,
       fitting('Glass', 'glass', 'Facade', 'MirrorCollider') + glowing,
-      kit.group('Brush', [site.prop('brush', 'paint_brush', [0, 0], 1.4) { angle: -20 }], [10, -0.53])
+      kit.group('Brush', [site.prop('brush', 'paint_brush', [0, 0], 1.4) { angle: -20 }], [offStage, -0.53])
       + kit.draggable([1.2, 1.7]) + kit.closed + site.meets('cell', 'PlazaManager.MaskCollider'),
     ]) + kit.hidden]) + kit.hidden,
   ],
 
-  // A colour's button shows the whole front in that colour: the controller paints with its very sprite.
   panels: [
-    ui.panel('Colours', at=[0, -284], shape='tray', size=[800, 128], children=[
-      { name: colours[i], at: [150 * (i - 2), 0], Image: { sprite: art[colours[i]].sprite, size: [132, 88], reach: [8, 12] } }
-      + ui.pressable('PlazaManager.SelectColor')
-      for i in std.range(0, 4)
-    ]) + kit.hidden + kit.popsIn(),
+    ui.panel('Colours', std.mapWithIndex(pot, colours), [0, -268], 'tray', [740, 136]) + kit.hidden + kit.popsIn(),
     finish.tick('ColourDone', 'PlazaManager.AfterColor'),
   ],
 

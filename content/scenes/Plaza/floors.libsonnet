@@ -21,7 +21,8 @@ local tool(name, sprite, at, size) = kit.picture(name, sprite, at) + kit.draggab
 
 local pileAt = [0, -4.05];
 local brickAt(i) = [1.45 * i - 2.175, 0.38];
-local pile(name) = kit.picture(name, site.art('pallet'), pileAt) + kit.box([0.4, 12], [3.4, 0]) + kit.closed + kit.hidden + {
+local stopLine = kit.box([0.4, 12], [3.4, 0]) + kit.closed;
+local pile(name) = kit.picture(name, site.art('pallet'), pileAt) + stopLine + kit.hidden + {
   order: kit.order.prop,
   scale: [1, 0.3],
   SpriteRenderer+: { enabled: false },
@@ -51,8 +52,9 @@ local allBricks = ['Pile0/Bricks', 'Pile1/Bricks'];
 local brickTruck =
   local load = kit.group('BrickLoad', [kit.picture('bricks', site.art('bricks'), [x, 0.3]) for x in [-0.62, 0.5]]);
   local truck = fleet.dumpTruck('BrickTruck', [-15, -2.97], without=['load'], parts={ cargo: { children: [load] } });
+  local tipping = { times: [0, 0.12, 0.7, 1], bed: [0, 36, 38, 0], gate: [0, -50, -44, 0] };
   truck + kit.box([0.4, 1]) + kit.hidden + site.driven(-3.5, 5, speed=0.04) + {
-    Animation: { clip: truck.clip({ times: [0, 0.12, 0.7, 1], bed: [0, 36, 38, 0], gate: [0, -50, -44, 0] }, 3.4, events=[
+    Animation: { clip: truck.clip(tipping, 3.4, events=[
       site.at(0.3, [{ show: allBricks }, site.sound('pouringsound')]),
     ]) },
   };
@@ -60,7 +62,10 @@ local brickTruck =
 local delivery = kit.group('Delivery', [
   kit.group('GroundFloorPile', [pile('Pile0')]),
   pile('Pile1'),
-  kit.group('Stop', [hints.dropArea('area', size=2) { scale: [1.8, 0.45], order: kit.order.behind }, hints.arrow('arrow', [0, 0.5])], [3.8, -3.8]),
+  kit.group('Stop', at=[3.8, -3.8], children=[
+    hints.dropArea('area', size=2) { scale: [1.8, 0.45], order: kit.order.behind },
+    hints.arrow('arrow', [0, 0.5]),
+  ]),
 ]) + kit.hidden + kit.plays(0.1, [kit.track(property, [[0, 1]], on='BrickLoad') for property in ['shown', 'scale']]);
 
 // Wall and plaster
@@ -72,7 +77,10 @@ local wall(name, floor) =
     kit.picture('course%d' % i, course.sprite, [0, foot + course.at[1]]) + kit.hidden
     + kit.plays(0.4, [kit.track('scaleX', [[0, 0.3], [0.4, 1]], ease='outBack')])
     for i in four
-  ] + [kit.picture('slab', roof.slab.sprite, [0, foot]) { order: -4 }]) { order: plan.order.wall + 10 * floor, hidden: true };
+  ] + [kit.picture('slab', roof.slab.sprite, [0, foot]) { order: -4 }]) {
+    order: plan.order.wall + 10 * floor,
+    hidden: true,
+  };
 local plaster(name, floor) = kit.group(name, [
   kit.picture('coat', walls[['lower', 'upper'][floor] + '_plaster'].sprite, [0, floor * plan.storey])
   { SpriteRenderer+: { color: '#ffffff00' } },
@@ -81,11 +89,25 @@ local plaster(name, floor) = kit.group(name, [
 // Mortar
 
 local hushes(time) = site.at(time, { call: 'AudioSource.stop', on: '/sounds/LiquadeSund' });
+local watering = {
+  length: 4.9,
+  tracks: [
+    kit.track('x', [[0, 2.2], [0.5, 1.5], [4.2, 1.5], [4.9, 3.819]]),
+    kit.track('y', [[0, -2.1], [0.5, -0.95], [4.2, -0.95], [4.9, -2.65]]),
+    kit.track('angle', [[0.2, 0], [0.8, 80], [3.8, 112], [4.4, 0]]),
+    site.shownBetween('Bowl/water', 0.7, 3.9),
+    site.shownBetween('Bowl/bubbles', 1, 4.8),
+  ],
+  events: [hushes(3.9)],
+};
 local mortar = kit.group('mortarYard', at=[-4, -0.8], children=[
   kit.picture('Bowl', site.art('tub'), [-6, -2.83]) + kit.box([2.2, 1.5], [0, 0.2]) + kit.closed + kit.hidden + {
     order: kit.order.prop,
     children: [
-      kit.picture('mortar', site.art('mortar'), [0, 0.32]) { scale: 0, ScaleHelper2: { enabled: false, FinalScale: 1, time: 3 } },
+      kit.picture('mortar', site.art('mortar'), [0, 0.32]) {
+        scale: 0,
+        ScaleHelper2: { enabled: false, FinalScale: 1, time: 3 },
+      },
       effects.pour('water', '#6fd0ff', [0.45, 1.45], 1.05) + effects.tuned({ rate: 110 }) + kit.hidden,
       effects.bubbles('bubbles', [0, 0.6]) + kit.hidden,
     ],
@@ -99,17 +121,8 @@ local mortar = kit.group('mortarYard', at=[-4, -0.8], children=[
     effects.dust('dust', [-1.8, -3]) + effects.waits,
     kit.group('slide', [site.spout('Spout', [-0.58, 0], 0.75)], [-3.18, -1.48]),
   ]) + kit.hidden,
-  tool('Bucket', site.art('pail'), [3.819, -8], [1.4, 1.6]) + site.meets('Bowl', 'PlazaManager.BucketCollider') + { Animation: { clip: {
-    length: 4.9,
-    tracks: [
-      kit.track('x', [[0, 2.2], [0.5, 1.5], [4.2, 1.5], [4.9, 3.819]]),
-      kit.track('y', [[0, -2.1], [0.5, -0.95], [4.2, -0.95], [4.9, -2.65]]),
-      kit.track('angle', [[0.2, 0], [0.8, 80], [3.8, 112], [4.4, 0]]),
-      site.shownBetween('Bowl/water', 0.7, 3.9),
-      site.shownBetween('Bowl/bubbles', 1, 4.8),
-    ],
-    events: [hushes(3.9)],
-  } } },
+  tool('Bucket', site.art('pail'), [3.819, -8], [1.4, 1.6]) + site.meets('Bowl', 'PlazaManager.BucketCollider')
+  + { Animation: { clip: watering } },
   tool('Trowel', 'props/common/trowel', [3.819, -8], [1.8, 1.2]) + {
     children: [kit.picture('dollop', site.art('mortar'), [-0.36, -0.02]) { scale: [0.42, 0.7], hidden: true }],
     Contact: { rules: [
@@ -126,14 +139,17 @@ local mortar = kit.group('mortarYard', at=[-4, -0.8], children=[
 // The paper waits at (3.51, -2.28) both in the world and in its parent, whose origin is the roof.
 local paperStretch(floor) = (plan.roof(floor) + 2.28) / 2.28;
 local dropX = -1.4;
+local rod(i) = kit.picture('rod%d' % i, roof['mesh%d' % i].sprite) + site.slides(dropX, roof['mesh%d' % i].at);
 local rooftop = kit.group('Roof', at=[0, plan.roof(0)], children=[
   kit.picture('joists', roof.joists.sprite),
-  kit.picture('Sheet', roof.paper.sprite) + kit.hidden + kit.plays(1.5, [kit.track('scaleX', [[0.8, 0], [1.5, 1]], ease='outQuad')]),
-  kit.group('Rods', [kit.picture('rod%d' % i, roof['mesh%d' % i].sprite) + site.slides(dropX, roof['mesh%d' % i].at) for i in std.range(0, 4)]),
+  kit.picture('Sheet', roof.paper.sprite) + kit.hidden
+  + kit.plays(1.5, [kit.track('scaleX', [[0.8, 0], [1.5, 1]], ease='outQuad')]),
+  kit.group('Rods', std.makeArray(5, rod)),
   site.cement('CementLayer', roof.cement.sprite, [0, 0], 'ActivityManager.CemenetOff'),
   kit.group('PapperHand', [hints.dropArea('area') { order: 5 }]) + kit.box([6, 1.2]) + kit.hidden,
   kit.group('paperYard', [
-    tool('Paper', null, [3.51, -2.28], [1.9, 1.1]) + site.meets('PapperHand', ['PlazaManager.PapperCollider', { show: 'Sheet' }])
+    tool('Paper', null, [3.51, -2.28], [1.9, 1.1])
+    + site.meets('PapperHand', ['PlazaManager.PapperCollider', { show: 'Sheet' }])
     + { SpriteRenderer:: null, children: [kit.picture('Roll', roof.roll.sprite) { scale: [1, 1 / paperStretch(0)] }] },
   ]) { scale: [1, paperStretch(0)] },
 ]) { order: plan.order.roof, hidden: true };
@@ -148,7 +164,9 @@ local crane =
     'ActivityManager.AnimationComplete12',
     loop=true,
   ));
-  rig + site.rolls + { Animator: { enabled: false, initial: 'downstairs', states: { downstairs: lift(0), upstairs: lift(1) } } };
+  rig + site.rolls + {
+    Animator: { enabled: false, initial: 'downstairs', states: { downstairs: lift(0), upstairs: lift(1) } },
+  };
 
 local pumpHeight(floor) = plan.roof(floor) + 1.05 - plan.lane;
 local pumpWaits = -5;
@@ -171,7 +189,8 @@ local upstairs = kit.plays(0.1, [
 ]);
 
 local scaffolds(name, floor) = kit.group(name, at=[0, floor * plan.storey], children=[
-  kit.picture('scaffold', roof.scaffold.sprite, [x, 0]) + kit.plays(0.4, [kit.track('scaleY', [[0, 0], [0.4, 1]], ease='outBack')])
+  kit.picture('scaffold', roof.scaffold.sprite, [x, 0])
+  + kit.plays(0.4, [kit.track('scaleY', [[0, 0], [0.4, 1]], ease='outBack')])
   for x in [-3.95, 3.95]
 ]);
 
@@ -183,7 +202,10 @@ local scaffolds(name, floor) = kit.group(name, at=[0, floor * plan.storey], chil
       wall('Wall2', 1) + upstairs,
       plaster('Plaster2', 1) + kit.hidden,
       finish.sparkle,
-      kit.group('RoofWork', [scaffolds('Scaffolds', 0), scaffolds('UpperScaffolds', 1) + kit.hidden]) { order: plan.order.roof + 1 },
+      kit.group('RoofWork', [
+        scaffolds('Scaffolds', 0),
+        scaffolds('UpperScaffolds', 1) + kit.hidden,
+      ]) { order: plan.order.roof + 1 },
     ]),
     kit.group('GroundWork', [kit.group('Supplies', [
       site.prop('barrel', 'barrel', [-7.2, -1.65], 0.85),

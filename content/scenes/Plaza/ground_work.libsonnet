@@ -44,7 +44,9 @@ local rubble(i) = kit.group('rubble%d' % i, at=heap[i], children=[
 ]) + { scale: 1.8 * rootScale, order: 30, hidden: true };
 
 local lifter =
-  local truck = fleet.towTruck('truck', [-0.6, -0.5], parts={ hook: { children: [kit.mark('RubbleHook', [0, -0.75]) { order: -20 }] } });
+  local truck = fleet.towTruck('truck', [-0.6, -0.5], parts={
+    hook: { children: [kit.mark('RubbleHook', [0, -0.75]) { order: -20 }] },
+  });
   kit.group('Lifter', [truck + site.rolls + { scale: 1.1 / rootScale }], [-19, -3.88]) {
     scale: rootScale,
     CarController: { enabled: false, TyresParent: 'tyres' },  // for a pedal that is let go only now
@@ -67,12 +69,17 @@ local hole(i) = kit.picture('hole%d' % i, 'props/common/hole', [holeXs[i], holeY
   BoxCollider+: { enabled: i == 0 },
   children: [kit.picture('spot', site.art('spot')) { scale: 1.7, order: -1 }],
   Animation: { clip: { length: 1, events: [site.at(1, { show: 'DrillButton' })] } },
-} + site.meets('Drill', [site.disable('BoxCollider', '.'), 'ActivityManager.HoleCollider', { call: 'Animation.play', on: '.' }]);
+} + site.meets('Drill', [
+  site.disable('BoxCollider', '.'),
+  'ActivityManager.HoleCollider',
+  { call: 'Animation.play', on: '.' },
+]);
 
 local drill =
   local underground = { SpriteRenderer+: { mask: 'outside', maskedBy: 'earth' } };
+  local augers = { auger: underground, auger2: underground };
   local tip = [2, -0.19];
-  local rig = fleet.drillRig('Drill', [-12, -2.34], shift=[-0.25, 0], parts={ auger: underground, auger2: underground }, children=[
+  local rig = fleet.drillRig('Drill', [-12, -2.34], shift=[-0.25, 0], parts=augers, children=[
     { name: 'earth', at: [tip[0], tip[1] - 0.68], scale: 2, SpriteMask: { sprite: 'effects/particles/flash' } },
     site.prop('bore', 'hole', tip, 0) { order: -1 },
     effects.clods('spray', tip),
@@ -97,18 +104,27 @@ local drill =
     ]),
     kit.group('Rubble', std.map(rubble, std.range(0, 5))),
     site.yard('lifterYard', [-2, -3.88], [2.6, -3.45], [lifter]),
-    kit.group('Cordon', [site.prop('barrier', 'barrier', [6.6, -1.7]), site.prop('cone', 'cone', [5.3, -1.9], 0.8)]) { order: -70 },
+    kit.group('Cordon', [
+      site.prop('barrier', 'barrier', [6.6, -1.7]),
+      site.prop('cone', 'cone', [5.3, -1.9], 0.8),
+    ]) { order: -70 },
 
     kit.group('Digging', site.pit([0, -2.15]) + [
       kit.picture('stakes', site.art('stakes'), [0, -2.15]) + kit.popsIn() + { order: kit.order.ground + 1 },
       site.yard('diggerYard', [1, -2.77], [-4.9, -2.2], scale=1.1, children=[
-        site.digs(fleet.excavator('Digger', [-7, -2.77]), ['ActivityManager.StopAnim', 'ActivityManager.AnimationComplete10']),
+        site.digs(fleet.excavator('Digger', [-7, -2.77]), [
+          'ActivityManager.StopAnim',
+          'ActivityManager.AnimationComplete10',
+        ]),
       ]),
     ]) + kit.hidden,
 
     kit.group('Drilling', [
       kit.group('Holes', at=[0, 0.5], children=std.map(hole, std.range(0, 3)) + [
-        kit.group('Posts', [kit.picture('post', site.art('post'), [x, holeY]) + kit.popsIn() for x in holeXs]) { order: 3, hidden: true },
+        kit.group('Posts', [
+          kit.picture('post', site.art('post'), [x, holeY]) + kit.popsIn()
+          for x in holeXs
+        ]) { order: 3, hidden: true },
       ]) { order: plan.order.footing - 2 },
       kit.group('drillYard', [drill], [0, 0.39]),
     ]) + kit.hidden,

@@ -1,5 +1,6 @@
 // The plaza's measures, in world units.
 {
+  camera: 5,
   base: -2.6,  // the foot of the wall
   storey: 2.37,  // with its slab
   lane: -3.75,  // where the machines stand in front of it

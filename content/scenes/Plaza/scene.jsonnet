@@ -36,11 +36,11 @@ local controls = site.controls(
 );
 
 kit.scene(
-  camera=site.camera,
-  backdrop=backdrops.site(camera=site.camera, ground=plan.lane, behind=behind, front=99),
+  camera=plan.camera,
+  backdrop=backdrops.site(camera=plan.camera, ground=plan.lane, behind=behind, front=99),
   objects=groundWork.objects + floors.objects + fittings.objects + [
     decoration.places,
-    finish.night(site.camera, plan.lane, behind),
+    finish.night(plan.camera, plan.lane, behind),
     effects.celebration('Cheer'),
     effects.confetti('TruckCheer'),
     site.atWork,
@@ -51,7 +51,12 @@ kit.scene(
     ] + floors.hints + fittings.hints + decoration.cues),
     ui.canvas([controls, ui.progressBar('StatusSlider') + kit.hidden] + fittings.panels + decoration.panels + [
       ui.homeButton('PlazaManager.Home'),
-      ui.levelUp(home='PlazaManager.Home', replay='PlazaManager.Replay', next='PlazaManager.LoadBridgeLevel'),
+      ui.levelUp(
+        home='PlazaManager.Home',
+        replay='PlazaManager.Replay',
+        extra=ui.actionButton('Assembly', 'puzzle', 'PlazaManager.washing', colour='purple', size=140),
+        next='PlazaManager.LoadBridgeLevel',
+      ),
     ]),
     audio.sounds,
     audio.music('work'),
