@@ -28,7 +28,10 @@ local small = panel('AdPanel', slot('SmallAd', [224, 126], opens('..')), [470, 8
 // Its own picture is the card, which is clear until there is something to put on it.
 local big =
   local size = [288, 162];
-  local close = ui.button('Dismiss', 'cross', { hide: 'AdPanelPBBig' }, [size[0] / 2 - 6, 6 - size[1] / 2], 'steel', 64);
+  // It reaches well beyond its rim, because a near miss would leave the game.
+  local close = ui.button('Dismiss', 'cross', { hide: 'AdPanelPBBig' }, [size[0] / 2 - 6, 6 - size[1] / 2], 'steel', 72) {
+    Image+: { reach: 18 },
+  };
   panel('AdPanelPBBig', picture('BigBanner', size, opens('..')), [-460, 132]) + feeds('BigBanner') + {
     Image: card(size).Image { color: '#ffffff00' },
     children+: [kit.group('trimmings', [frame(size), tag(size), close]) + kit.hidden],

@@ -4,6 +4,7 @@
 #include "engine/core/base64.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/outside.h"
 #include "platform/storage.h"
 #include "support/loopback_server.h"
 #include "support/test_game.h"
@@ -99,6 +100,7 @@ TEST_F(Promotion, EachSlotShowsItsPictureAndOpensItsLinkUnchanged) {
     game.engine().start("selection");
     game.tap("ExitAd2");
     EXPECT_EQ(game.device.openedUrls.size(), 4u) << "the link outlasts the hub's wipe";
+    playUntil([] { return cachedPicture("BigLoadedImageZ2").width() == 32; });  // the second pass
 }
 
 TEST_F(Promotion, TheCacheFillsTheSlotsAfterARestartUnlessItIsBroken) {

@@ -17,8 +17,8 @@ void openLink(const std::string& link) {
     if (isWebAddress(link) || link.starts_with("market://")) device().openUrl(link);
 }
 
-void cachePicture(std::string_view key, const Sprite& picture) {
-    preferences().setText(key, encodeBase64(picture.toJpeg()));
+std::string pictureAsText(const Sprite& picture) {
+    return encodeBase64(picture.toJpeg());
 }
 
 Sprite cachedPicture(std::string_view key) {

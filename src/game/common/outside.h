@@ -15,7 +15,7 @@ bool fillAddress(std::string& address, std::string_view setting);
 void openLink(const std::string& link);
 
 // The store keeps a picture as Base64 text of a JPEG. One that is missing or broken reads as empty.
-void cachePicture(std::string_view key, const Sprite& picture);
+std::string pictureAsText(const Sprite& picture);
 Sprite cachedPicture(std::string_view key);
 
 // With an empty picture it leaves the slot as it was, and returns false.

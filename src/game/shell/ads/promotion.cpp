@@ -109,18 +109,20 @@ Routine SmallAd::GetText2() {
 Routine SmallAd::GetText(std::string address) {
     const std::shared_ptr<Download> file = device().http().get(address);
     while (!file->isDone()) co_await nextFrame();
-    if (const Sprite tempSpr = Sprite::fromFileBytes(address, file->result().body))
-        co_return LoadGameSpr(tempSpr);
+    const std::string& bytes = file->result().body;
+    if (std::exchange(lastFile_, bytes) != bytes) tempSpr = Sprite::fromFileBytes(address, bytes);
+    if (tempSpr) co_return LoadGameSpr(tempSpr);
     debugLog(file->result().ok() ? "not a picture, or too large a one" : file->result().error);
     start(DownloadAndSaveXML());
 }
 
 void SmallAd::LoadGameSpr(const Sprite& spr) {
     if (!showPicture(*BigAdImage, spr)) return;
+    if (std::exchange(encoded_, spr) != spr) cacheText_ = pictureAsText(spr);
     BigAdImage->raycastTarget = true;
     const Slot* slot = slotOf(BigAdImage);
     if (!slot) return;
-    cachePicture(slot->pictureKey, spr);
+    preferences().setText(slot->pictureKey, cacheText_);
     preferences().setInt(slot->flagKey, 1);
     if (slot->framed) revealFrame(*BigAdImage);
 }

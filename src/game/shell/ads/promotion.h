@@ -32,6 +32,11 @@ private:
 
     XmlDocument xmlDoc;
     std::shared_ptr<Download> www;  // the feed, while it is on its way
+
+    // A later pass comes in the middle of play and mostly brings the same file, so its work is kept.
+    std::string lastFile_;
+    Sprite tempSpr, encoded_;
+    std::string cacheText_;
 };
 
 // Shows the picture that was cached for the panel of its object's name.
