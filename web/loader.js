@@ -43,7 +43,8 @@ function flags() {
 }
 
 async function start() {
-  if (!window.WebAssembly || !document.createElement('canvas').getContext('webgl')) {
+  if (!window.WebAssembly) return page.stop('Tipper Town needs a newer browser than this one.');
+  if (!document.createElement('canvas').getContext('webgl')) {
     return page.stop('Tipper Town needs WebGL, which this browser does not offer.');
   }
   const failed = () => page.stop('Tipper Town could not be loaded. Check the connection, then touch to try again.');

@@ -4,13 +4,15 @@ import {execFileSync} from 'node:child_process';
 import {once} from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {Tablet} from './tablet.mjs';
 
 const apk = 'build/tippertown.apk';
-const unpacked = 'build/android/unpacked';
+const unpacked = 'build/apk-files';
 const pictures = 'build/playthroughs/web';
 const road = fs.readFileSync('build/playthroughs/first_road.inputs', 'utf8');
 
@@ -26,23 +28,29 @@ const desktopKeys = desktopLoads.pop().keys;
 fs.rmSync(unpacked, {recursive: true, force: true});
 output('unzip', ['-q', apk, 'assets/*', '-d', unpacked]);
 
-// `missing` names files that fail to download.
+// What the test server does besides serving the APK's files: `missing` names files that fail to download,
+// `replaced` maps a name to another file, and `held` maps a name to a function that is given the file's bytes
+// and a way to send some, and resolves to how many it sent once the rest may follow.
 function tabletTest(name, play) {
   test(name, {timeout: 600_000}, async () => {
-    const missing = [];
-    const server = http.createServer((request, response) => {
+    const serving = {missing: [], replaced: {}, held: {}};
+    const server = http.createServer(async (request, response) => {
       const name = path.basename(new URL(request.url, 'http://localhost').pathname);
-      const file = path.join(unpacked, 'assets', name);
-      if (missing.includes(name) || !fs.existsSync(file)) return response.writeHead(404).end();
+      const file = serving.replaced[name] ?? path.join(unpacked, 'assets', name);
+      if (serving.missing.includes(name) || !fs.existsSync(file)) return response.writeHead(404).end();
       // As the wrapper serves them: with these types and no length.
       const type = {'.html': 'text/html', '.js': 'text/javascript'}[path.extname(name)];
       response.writeHead(200, {'Content-Type': type ?? 'application/octet-stream'});
-      fs.createReadStream(file).pipe(response);
+      if (!serving.held[name]) return fs.createReadStream(file).pipe(response);
+      response.flushHeaders();
+      const bytes = fs.readFileSync(file);
+      const sent = await serving.held[name](bytes, (part) => response.write(part));
+      response.end(bytes.subarray(sent));
     }).listen(0, '127.0.0.1');
     await once(server, 'listening');
     const tablet = await Tablet.start();
     try {
-      await play(tablet, `http://127.0.0.1:${server.address().port}/index.html?verbose`, missing);
+      await play(tablet, `http://127.0.0.1:${server.address().port}/index.html?verbose`, serving);
       assert.deepEqual(tablet.errors, []);
       assert.deepEqual(tablet.log.filter((line) => line.startsWith('scene ')), [], 'scene errors');
     } finally {
@@ -91,17 +99,67 @@ test('the APK is signed, small, and asks for little', () => {
   assert.deepEqual(manifest.match(/(?<=uses-permission: name='android.permission.)\w+/g).sort(),
       ['ACCESS_NETWORK_STATE', 'INTERNET', 'VIBRATE']);
   assert.match(manifest, /package: name='org.tippertown.game'/);
-  assert.match(manifest, /application: label='Tipper Town' icon='res\/.+png'/);
+  const [, icon] = manifest.match(/application: label='Tipper Town' icon='(res\/.+png)'/);
+  const picture = execFileSync('unzip', ['-p', apk, icon]);
+  assert.deepEqual([picture.readUInt32BE(16), picture.readUInt32BE(20)], [192, 192], 'the icon is a 192-pixel PNG');
   assert.match(manifest, /launchable-activity: name='org.tippertown.game.GameActivity'/);
   assert.match(manifest, /android.hardware.screen.landscape/);
+});
+
+test('a key of ones own signs the APK, and no key is kept in the checkout', () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tippertown-key-'));
+  const ownApk = `${folder}/own.apk`;
+  const env = {...process.env, TIPPERTOWN_KEYSTORE: `${folder}/own.keystore`, TIPPERTOWN_KEY_PASSWORD: 'secret'};
+  try {
+    execFileSync('keytool', ['-genkeypair', '-keystore', env.TIPPERTOWN_KEYSTORE, '-alias', 'own', '-keyalg', 'RSA',
+      '-storepass:env', 'TIPPERTOWN_KEY_PASSWORD', '-validity', '1', '-dname', 'CN=Our own'], {env});
+    execFileSync('android/build', [ownApk], {env});
+    assert.match(output('apksigner', ['verify', '--print-certs', ownApk]), /DN: CN=Our own/);
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+  assert.match(output('apksigner', ['verify', '--print-certs', apk]), /DN: CN=Tipper Town debug/);
+  if (fs.existsSync('.git')) {
+    assert.equal(output('git', ['ls-files', '*.keystore', '*.jks', '*.p12', '*.pk8', '*.pem']), '');
+  }
+});
+
+tabletTest('the loading picture fills its bar as the game arrives', async (tablet, address, serving) => {
+  const total = Number(fs.readFileSync(`${unpacked}/assets/size.txt`, 'utf8'));
+  const wasm = fs.statSync(`${unpacked}/assets/tippertown.wasm`).size;
+  const gates = [];
+  const gate = () => new Promise((resolve) => gates.push(resolve));
+  let half = 0;
+  serving.held['content.tar'] = async (bytes, send) => {
+    await gate();
+    send(bytes.subarray(0, half = bytes.length >> 1));
+    await gate();
+    return half;
+  };
+  const filledTo = (bytes) => tablet.until((percent) =>
+    Math.abs(parseFloat(element('filled').style.width) - percent) < 0.01, 100 * bytes / total);
+  const openGate = async () => {
+    while (!gates.length) await sleep(10);
+    gates.shift()();
+  };
+
+  await tablet.navigate(address);
+  await filledTo(wasm);
+  await openGate();
+  await filledTo(wasm + half);
+  await tablet.look(`${pictures}/loading.png`, [0, 0, 1, 1]);
+  await openGate();
+  await tablet.until(() => game !== null && element('cover').hidden);
 });
 
 tabletTest('the first road plays by touch, and its keys survive a reload on the way', async (tablet, address) => {
   const truck = desktopLoads.findIndex(({scene}) => scene === 'DumpTruck');
   await tablet.open(address);
   assert.deepEqual(await tablet.run(() => speakers.map(({state}) => state)), ['suspended']);
-  await playFrames(tablet, 0, desktopLoads[truck].frame);
+  const firstLift = frames.findIndex((touch) => touch?.type === 'touchEnd') + 1;
+  await playFrames(tablet, 0, firstLift);
   await tablet.until(() => speakers[0].state === 'running');
+  await playFrames(tablet, firstLift, desktopLoads[truck].frame);
   await tablet.wait(2);
   assert.deepEqual(scenesOf(tablet), desktopLoads.slice(0, truck + 1).map(({scene}) => scene));
 
@@ -159,22 +217,122 @@ tabletTest('the stage fits any screen, at its density, and comes back after GL i
   assert.ok(difference(await tablet.look(`${pictures}/restored.png`, whole), exact) < 2);
 });
 
-tabletTest('a resting hand blocks no finger, and the background stops the game', async (tablet, address) => {
-  const hand = [640, 715];
-  const play = frames.findIndex(Boolean);
+tabletTest('a resting hand blocks no finger, no gesture moves the page, and the background stops the game',
+    async (tablet, address) => {
+      const hand = [640, 715];
+      const play = frames.findIndex(Boolean);
+      await tablet.setScreen(320, 180, 1);
+      await tablet.open(address);
+      await tablet.wait(play);
+
+      // A finger that drags, two that spread and a right click, on the road below the buttons.
+      await tablet.run(() => {
+        window.menus = [];
+        addEventListener('contextmenu', (event) => menus.push(event.defaultPrevented));
+      });
+      const slowly = async (type, ...points) => {
+        await tablet.touch(type, ...points);
+        await sleep(16);  // the browser tells gestures apart in real time
+      };
+      for (const [[fromX, fromY], [toX, toY]] of [[[640, 712], [640, 100]], [[600, 712], [200, 712]]]) {
+        const spread = fromY === toY;
+        for (let step = 0; step <= 10; ++step) {
+          const [x, y] = [fromX + (toX - fromX) * step / 10, fromY + (toY - fromY) * step / 10];
+          await slowly(step ? 'touchMove' : 'touchStart', [x, y], ...spread ? [[1280 - x, y]] : []);
+        }
+        await slowly('touchEnd');
+      }
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await tablet.send('Input.dispatchMouseEvent', {type, x: 160, y: 178, button: 'right', clickCount: 1});
+      }
+      await tablet.wait(3);
+      assert.deepEqual(await tablet.run(() => ({
+        scale: visualViewport.scale, scrolled: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+        menus: window.menus,
+      })), {scale: 1, scrolled: [0, 0, 0, 0], menus: [true]});
+
+      const tap = [['touchStart', hand], ['touchStart', hand, ...frames[play].points], ['touchEnd']];
+      for (const [type, ...points] of tap) {
+        await tablet.touch(type, ...points);
+        await tablet.wait(3);
+      }
+      await tablet.run(setHidden, true);
+      await tablet.wait(200);
+      assert.deepEqual(scenesOf(tablet), ['main']);
+      await tablet.run(setHidden, false);
+      await tablet.wait(130);
+      assert.deepEqual(scenesOf(tablet), ['main', 'selection']);
+    });
+
+// The frames just after the first road's taps: the title's play button, the hub's apple page and its third
+// activity.
+const taps = frames.flatMap((touch, frame) => touch?.type === 'touchEnd' ? [frame + 1] : []);
+
+tabletTest('the background lets go of held buttons, silences the game, saves and says so', async (tablet, address) => {
+  const stored = async () => JSON.parse(await tablet.run(() => localStorage['tippertown.preferences'] ?? 'null'));
+  const loudness = () => tablet.run(() => speakers[0].loudness.value);
   await tablet.setScreen(320, 180, 1);
   await tablet.open(address);
-  await tablet.wait(play);
-  for (const [type, ...points] of [['touchStart', hand], ['touchStart', hand, ...frames[play].points], ['touchEnd']]) {
-    await tablet.touch(type, ...points);
-    await tablet.wait(3);
-  }
+  await playFrames(tablet, 0, taps[1]);  // the apple page is chosen, but not yet saved
+  await tablet.run(() => localStorage.clear());
+  assert.equal(await loudness(), 1);
+
   await tablet.run(setHidden, true);
+  assert.equal((await stored())?.Turn2, 1);
+  assert.equal(await loudness(), 0);
+  assert.ok(tablet.log.includes('App State is Background'));
   await tablet.wait(200);
-  assert.deepEqual(scenesOf(tablet), ['main']);
   await tablet.run(setHidden, false);
-  await tablet.wait(130);
-  assert.deepEqual(scenesOf(tablet), ['main', 'selection']);
+  assert.equal(await loudness(), 1);
+  assert.ok(tablet.log.includes('App State is Foreground'));
+
+  // A finger held on a button as the game goes away presses nothing when it lifts; a new tap does.
+  const row = frames.findIndex((touch, frame) => frame > taps[1] && touch);
+  await playFrames(tablet, taps[1], row);
+  const tap = async (goAway) => {
+    await tablet.touch('touchStart', ...frames[row].points);
+    await tablet.wait(3);
+    if (goAway) await tablet.run(setHidden, true);
+    if (goAway) await tablet.run(setHidden, false);
+    await tablet.touch('touchEnd');
+    await tablet.wait(120);
+    return scenesOf(tablet).at(-1);
+  };
+  assert.equal(await tap(true), 'selection');
+  assert.equal(await tap(false), 'DumpTruck');
+});
+
+tabletTest('a hurdle shakes the tablet, and the title hears the network go', async (tablet, address, serving) => {
+  // A promotion feed, even one that cannot be had, makes the title watch the network.
+  const folder = 'build/web-test';
+  fs.mkdirSync(folder, {recursive: true});
+  fs.copyFileSync(`${unpacked}/assets/content.tar`, `${folder}/content.tar`);
+  fs.writeFileSync(`${folder}/settings.json`, JSON.stringify({promotionFeed: 'https://feed.invalid/games.xml'}));
+  output('tar', ['--append', '--file', `${folder}/content.tar`, '-C', folder, 'settings.json']);
+  serving.replaced['content.tar'] = `${folder}/content.tar`;
+
+  await tablet.setScreen(320, 180, 1);
+  await tablet.open(address);
+  const offline = () => tablet.log.filter((line) => line === 'Error. Check internet connection!').length;
+  await tablet.wait(30);
+  assert.equal(offline(), 0);
+  await tablet.setOnline(false);
+  await tablet.wait(2);
+  const heard = offline();
+  assert.ok(heard > 0);
+  await tablet.setOnline(true);
+  await tablet.wait(5);
+  assert.equal(offline(), heard);
+
+  const {targets} = playtest('start DumpTruck3\nwait 60\nlook\n').pop();
+  const [x, y, width, height] = targets.find(({path}) => path.endsWith('/Forward')).rect;
+  await tablet.open(`${address}&scene=DumpTruck3`);
+  await tablet.wait(60);
+  await tablet.touch('touchStart', [x + width / 2, y + height / 2]);
+  for (let steps = 0; steps < 600 && !(await tablet.run(() => vibrations.length)); steps += 10) {
+    await tablet.wait(10);
+  }
+  assert.deepEqual(await tablet.run(() => vibrations), [150]);
 });
 
 tabletTest('links open outside, and Escape or the back key leads to quitting', async (tablet, address) => {
@@ -210,13 +368,18 @@ tabletTest('downloads bring bytes, a status or an error', async (tablet, address
   assert.deepEqual(results, [[200, '', size], [404, '', 0], [200, 'too large', 0]]);
 });
 
-tabletTest('the page says so when the download fails or WebGL is missing', async (tablet, address, missing) => {
-  missing.push('content.tar');
+tabletTest('a failed download, or no WebGL or WebAssembly, is told in plain words', async (tablet, address, serving) => {
+  serving.missing.push('content.tar');
   await tablet.open(address);
   assert.match(await tablet.message(), /could not be loaded/);
   await tablet.look(`${pictures}/failed.png`, [0, 0, 1, 1]);
 
+  serving.missing = [];
   await tablet.beforeEachPage(() => HTMLCanvasElement.prototype.getContext = () => null);
   await tablet.open(address);
   assert.match(await tablet.message(), /needs WebGL/);
+
+  await tablet.beforeEachPage(() => delete window.WebAssembly);
+  await tablet.open(address);
+  assert.match(await tablet.message(), /needs a newer browser/);
 });

@@ -21,13 +21,27 @@ function installDisplay() {
   };
   crypto.getRandomValues = (numbers) => numbers.fill(1);
 
+  // Each sound context, with `loudness`: the gain of all that it plays.
   window.speakers = [];
   window.AudioContext = class extends AudioContext {
     constructor(...options) {
       super(...options);
       speakers.push(this);
     }
+
+    createGain() {
+      const node = super.createGain();
+      const connect = node.connect;
+      node.connect = (target, ...more) => {
+        if (target === this.destination) this.loudness = node.gain;
+        return connect.call(node, target, ...more);
+      };
+      return node;
+    }
   };
+
+  window.vibrations = [];
+  Object.defineProperty(navigator, 'vibrate', {value: (pattern) => vibrations.push(pattern) > 0});
 }
 
 export class Tablet {
@@ -100,9 +114,9 @@ export class Tablet {
     return result.value;
   }
 
-  async until(condition) {
+  async until(condition, ...values) {
     for (const end = Date.now() + 60_000; Date.now() < end; await sleep(20)) {
-      if (await this.run(condition).catch(() => false)) return;
+      if (await this.run(condition, ...values).catch(() => false)) return;
     }
     throw new Error(`still not so: ${condition}\n${[...this.log, ...this.errors].join('\n')}`);
   }
@@ -114,9 +128,20 @@ export class Tablet {
 
   // Waits until the game runs, or has said why it cannot.
   async open(address) {
+    await this.navigate(address);
+    await this.until(() => game !== null || !element('message').hidden);
+  }
+
+  // Waits only until the new page's scripts have begun.
+  async navigate(address) {
     await this.run(() => window.isOldPage = true);
     await this.send('Page.navigate', {url: address});
-    await this.until(() => !window.isOldPage && (game !== null || !element('message').hidden));
+    await this.until(() => !window.isOldPage && typeof element === 'function');
+  }
+
+  setOnline(online) {
+    return this.send('Network.emulateNetworkConditions',
+        {offline: !online, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   }
 
   // What covers the game, if anything does.
