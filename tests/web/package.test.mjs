@@ -292,8 +292,10 @@ tabletTest('the background lets go of held buttons, silences the game, saves and
   const tap = async (goAway) => {
     await tablet.touch('touchStart', ...frames[row].points);
     await tablet.wait(3);
-    if (goAway) await tablet.run(setHidden, true);
-    if (goAway) await tablet.run(setHidden, false);
+    if (goAway) {
+      await tablet.run(setHidden, true);
+      await tablet.run(setHidden, false);
+    }
     await tablet.touch('touchEnd');
     await tablet.wait(120);
     return scenesOf(tablet).at(-1);
