@@ -54,6 +54,8 @@ TEST(Walkthrough, first_road) {
         player.waitForScene("tractorWorking");
         EXPECT_EQ(player.key("Turn"), 24);
         EXPECT_EQ(player.key("activityNumber"), 2);
+        player.wait(2);
+        player.shot("the field");
     }
 
     // The touches alone play the same game again, every time.
