@@ -157,6 +157,9 @@ TEST(Settings, aCheckNamesTheFirstUnknownOrMissetName) {
         {R"({"ads": "yes"})", "settings: \"ads\" must be true or false"},
         {R"({"link": ["here"]})", "settings: \"link\" must be a text"},
         {R"({"feeds": "a"})", "settings: \"feeds\" must be a list of texts"},
+        {R"({"ads": 1})", "settings: \"ads\" must be true or false"},
+        {R"({"feeds": ["a", 2]})", "settings: \"feeds\" must be a list of texts"},
+        {R"({"adz": null})", "settings: \"adz\" is not a setting of this game"},
     };
     for (const auto& each : cases) {
         const Settings settings = Settings::parse(each.document);
@@ -176,7 +179,7 @@ TEST(Settings, aBadFileIsOneLineThatNamesIt) {
         ThrowsMessage<SettingsError>(AllOf(testing::StartsWith(path + ": "), Not(HasSubstr("\n"))));
 
     EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine);
-    for (const char* document : {"", "{\n\"a\": \"\n", "[]", "{\"a\": 1}", "{\"a\": [true]}"}) {
+    for (const char* document : {"", "{\n\"a\": \"\n", "[]", "\"a\""}) {
         folder.write("mine.json", document);
         EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine) << document;
     }

@@ -35,6 +35,7 @@ TEST(Start, aBadFlagSceneOrSettingsFileIsOneLineAndAFailure) {
         {"--settings missing.json", "", "missing.json: cannot open"},
         {"--settings settings.json", R"({"adFolder": )", "settings.json: "},
         {"--settings settings.json", R"({"codeBox": "yes"})", "\"codeBox\" must be true or false"},
+        {"--settings settings.json", R"({"codeBox": 1})", "\"codeBox\" must be true or false"},
         {"--settings settings.json", R"({"adFolders": "sample_ads"})", "\"adFolders\" is not a setting"},
         {"--settings settings.json", R"({"adTestDevices": "one"})",
          "\"adTestDevices\" must be a list of texts"},

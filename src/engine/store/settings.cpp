@@ -49,7 +49,7 @@ Settings Settings::parse(std::string_view document, std::string source) {
         } else if (isListOfTexts(value)) {
             settings.values_[name] = value.get<std::vector<std::string>>();
         } else {
-            throw SettingsError(source + ": \"" + name + "\" must be a text, true, false or a list of texts");
+            settings.values_[name] = std::monostate();
         }
     }
     settings.source_ = std::move(source);

@@ -43,7 +43,9 @@ private:
     T get(std::string_view name, T fallback, const char* kind) const;
 
     std::string source_;
-    std::map<std::string, std::variant<std::string, bool, std::vector<std::string>>, std::less<>> values_;
+    // The last stands for a number, null or object, which no setting holds: check() tells what it should be.
+    using Value = std::variant<std::string, bool, std::vector<std::string>, std::monostate>;
+    std::map<std::string, Value, std::less<>> values_;
 };
 
 const Settings& settings();
