@@ -15,7 +15,8 @@ std::optional<SettingKind> settingKind(std::string_view name) {
         "newsLines",        "newsLinks",    "recommendedLinks"};
     if (name == "adTestDevices" || name == "recommendedPictures") return SettingKind::List;
     if (name == "codeBox") return SettingKind::Flag;
-    if (isRaceCode(name) || std::ranges::find(kTexts, name) != kTexts.end()) return SettingKind::Text;
+    if (isRaceCode(name) || std::find(kTexts.begin(), kTexts.end(), name) != kTexts.end())
+        return SettingKind::Text;
     return std::nullopt;
 }
 
