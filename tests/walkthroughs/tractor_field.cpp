@@ -21,6 +21,7 @@ void loadHopper(Player& player, const std::string& items, const Place& hopper) {
 }
 
 void drive(Player& player, const Condition& left) {
+    for (int tap = 0; tap < 5; ++tap) player.tap("Paddle");
     player.hold("Paddle", 6);
     player.press("Paddle");
     player.wait(10);
@@ -36,6 +37,7 @@ void crushCorn(Player& player) {
     loadHopper(player, "baskets", "hopper");
     for (int cob = 0; cob < kCobs; ++cob) {
         EXPECT_FALSE(player.canPress("boxx"));
+        for (int tap = 0; tap < 4; ++tap) player.tap("cornn");
         player.hold("cornn", 2);
         player.press("cornn");
         player.wait(2.5f);
