@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
 
 namespace tt {
 namespace {
@@ -23,6 +24,9 @@ void loadHopper(Player& player, const std::string& items, const Place& hopper) {
 void drive(Player& player, const Condition& left) {
     for (int tap = 0; tap < 5; ++tap) player.tap("Paddle");
     player.hold("Paddle", 6);
+    const float driven = player.get<Slider>("statusSlider").value();
+    player.wait(1);
+    EXPECT_EQ(player.get<Slider>("statusSlider").value(), driven) << "a pause keeps the progress";
     player.press("Paddle");
     player.wait(10);
     player.shot("at work");
