@@ -209,6 +209,72 @@ TEST(RaceSettings, ReachTheRaceAndEndWithIt) {
     }
 }
 
+TEST(RaceSettings, ThePanelShowsWhatIsStored) {
+    const struct {
+        const char* what;
+        Keys keys;
+        bool showsDistance, hasCoinSound;
+        const char *resolution, *quality;
+    } cases[] = {
+        {"a wiped store", {}, false, false, "500", "Low"},
+        {"all on",
+         {{"ShowDistance", 3}, {"CoinAudio", 3}, {"Resolution", 2}, {"Quality", 5}},
+         true,
+         true,
+         "1080P",
+         "High"},
+        {"only 3 is on",
+         {{"ShowDistance", 1}, {"CoinAudio", 7}, {"Resolution", 1}, {"Quality", 3}},
+         false,
+         false,
+         "720P",
+         "Medium"},
+        {"numbers with no label", {{"Resolution", 3}, {"Quality", 4}}, false, false, "", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        TestGame game("MainMenu", each.keys);
+        preferences().setFloat("MusicVolume", 0.25f);
+        game.tap("OpenSettings");
+        EXPECT_EQ(game.get<Toggle>("showDistance").isOn(), each.showsDistance);
+        EXPECT_EQ(game.get<Toggle>("coinAudio").isOn(), each.hasCoinSound);
+        EXPECT_EQ(game.get<Text>("resolution/label").text, each.resolution);
+        EXPECT_EQ(game.get<Text>("quality/label").text, each.quality);
+        EXPECT_FLOAT_EQ(game.get<Slider>("musicVolume").value(), 0.25f);
+        EXPECT_FLOAT_EQ(game.get<Slider>("engineVolume").value(), 0);
+    }
+}
+
+TEST(RaceSettings, EachControlStoresItsSetting) {
+    const struct {
+        const char* control;
+        Keys before;
+        const char* key;
+        int value;
+        const char* label;  // of the row, if it has one
+        std::string shows;
+    } cases[] = {
+        {"resolution/1", {}, "Resolution", 1, "resolution/label", "720P"},
+        {"resolution/0", {{"Resolution", 2}}, "Resolution", 0, "resolution/label", "500"},
+        {"quality/3", {}, "Quality", 3, "quality/label", "Medium"},
+        {"quality/0", {{"Quality", 5}}, "Quality", 0, "quality/label", "Low"},
+        {"showDistance", {}, "ShowDistance", 3, nullptr, ""},
+        {"showDistance", {{"ShowDistance", 3}}, "ShowDistance", 0, nullptr, ""},
+        {"coinAudio", {}, "CoinAudio", 3, nullptr, ""},
+        {"coinAudio", {{"CoinAudio", 3}}, "CoinAudio", 0, nullptr, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.control);
+        TestGame game("MainMenu", each.before);
+        game.tap("OpenSettings");
+        game.tap(each.control);
+        game.step();
+        EXPECT_EQ(preferences().getInt(each.key), each.value);
+        if (each.label) EXPECT_EQ(game.get<Text>(each.label).text, each.shows);
+        if (std::string_view(each.key) == "Quality") EXPECT_EQ(game.device.detail().quality, each.value);
+    }
+}
+
 TEST(RaceSettings, CodesWorkOnlyWhereTheSettingsFileAllowsThem) {
     const std::string codes = R"("codeCoins10000": "rich", "codeLevel3": "leaves", "codeEveryCar": "fleet")";
     const struct {
