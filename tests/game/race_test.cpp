@@ -106,6 +106,18 @@ TEST(RaceCar, PedalsAndKeysDriveThePlayersTruckFromTheFirstMoment) {
     for (Ref<Object> rival : world().allTagged("food")) EXPECT_GT(rival->get<Body>().velocity.x, 5);
 }
 
+// The pedals find the truck a moment after the start; a finger already on the gas then drives it.
+TEST(RaceCar, GasHeldFromTheFirstFrameDrivesOnceTheTruckIsFound) {
+    TestGame game("Level0");
+    game.waitUntil([&] { return game.loadedScenes().size() == 2; });
+    game.press("Gas");
+    game.wait(2);
+    EXPECT_GT(game["@Player"].position().x, 3);
+
+    game.release();
+    EXPECT_EQ(game.get<CarControllerRace>("@Player").HoriTemp, 0);
+}
+
 TEST(RaceStart, DressesTheLevelAndFallsBackOnBadNumbers) {
     const struct {
         int level;
