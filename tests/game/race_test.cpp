@@ -319,17 +319,27 @@ TEST(RaceMenu, ShowsACachedPictureUnlessItIsBroken) {
     }
 }
 
+// The title's dialog and the race menus' one may both be alive, made in either order.
 TEST(RaceExit, OneBackKeyAsksOnceAndOneNoIsEnough) {
-    for (const char* firstScene : {kTitleScene, "LevelSelection"}) {
-        TestGame game(firstScene);
-        world().load("MainMenu");
-        game.step(2);
+    const std::vector<std::vector<std::string>> roads = {{kTitleScene, "MainMenu"},
+                                                         {"LevelSelection", "MainMenu"},
+                                                         {"LevelSelection", kTitleScene, "MainMenu"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.front() + " first, of " + std::to_string(road.size()));
+        TestGame game(road.front());
+        for (size_t i = 1; i < road.size(); ++i) {
+            world().load(road[i]);
+            game.step(2);
+        }
         for (int round = 0; round < 2; ++round) {
             game.send({.kind = InputEvent::Kind::Back});
             game.wait(0.5f);
+            const int asking = Place("ExitDialog/board/Stay").pressPoint().has_value() +
+                               Place("ExitQuestion/board/Stay").pressPoint().has_value();
+            EXPECT_EQ(asking, 1);
             EXPECT_FALSE(Place("Front/Start").pressPoint());
             game.tap(*Place("Stay").pressPoint());
-            EXPECT_TRUE(Place("Front/Start").pressPoint()) << firstScene;
+            EXPECT_TRUE(Place("Front/Start").pressPoint());
         }
     }
 }
