@@ -56,14 +56,29 @@ TEST(RaceRules, MilestonesPayOnceAndInOrder) {
 }
 
 TEST(RaceRules, EveryWayOutRestartsTime) {
-    for (const char* button : {"LevelUp/Home", "LevelUp/Replay", "LevelUp/Next"}) {
+    enum class End { Won, Lost, Paused };
+    const struct {
+        End end;
+        const char* button;
+        bool isLeft;  // or it plays on
+    } cases[] = {
+        {End::Won, "LevelUp/Home", true},           {End::Won, "LevelUp/Replay", true},
+        {End::Won, "LevelUp/Next", true},           {End::Lost, "Lost/board/Home", true},
+        {End::Lost, "Lost/board/Replay", true},     {End::Paused, "Paused/board/Home", true},
+        {End::Paused, "Paused/board/Replay", true}, {End::Paused, "Paused/board/Resume", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button);
         Race race;
-        race.flyTo(3701);
+        if (each.end == End::Won) race.flyTo(3701);
+        if (each.end == End::Lost) race.rules().TotalFuel = 0;
+        if (each.end == End::Paused) race.tap("PauseButton");
+        race.waitUntil([] { return gameClock().scale == 0; }, 5);
         race.wait(2);
-        race.tap(button);
+        race.tap(each.button);
         race.step(3);
-        EXPECT_FALSE(world().named("LevelUp")) << button;
-        EXPECT_EQ(gameClock().scale, 1) << button;
+        EXPECT_EQ(gameClock().scale, 1);
+        EXPECT_EQ(race.loadedScenes().size() > 2, each.isLeft);
     }
 }
 
