@@ -133,6 +133,28 @@ TEST(RaceCar, GasHeldFromTheFirstFrameDrivesOnceTheTruckIsFound) {
     EXPECT_EQ(game.get<CarControllerRace>("@Player").HoriTemp, 0);
 }
 
+// Of the object and all below it; `isShown` only those that are shown.
+int count(const Object& object, bool isShown) {
+    int objects = 1;
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (!isShown || object.child(i)->isShown()) objects += count(*object.child(i), isShown);
+    }
+    return objects;
+}
+
+// Only what is near the camera is shown, so that a step costs the same however far the truck has come.
+TEST(RaceTrack, ShowsOnlyWhatIsNearTheTruck) {
+    for (const int level : {0, 5}) {
+        Race race({{"LevelNumber", level}});
+        race.flyTo(60);
+        const int atTheStart = count(world().top(), true);
+        race.flyTo(3000);
+        const int nearTheFinish = count(world().top(), true);
+        EXPECT_NEAR(nearTheFinish, atTheStart, atTheStart / 5) << level;
+        EXPECT_LT(nearTheFinish * 4, count(world().top(), false)) << level;
+    }
+}
+
 TEST(RaceStart, DressesTheLevelAndFallsBackOnBadNumbers) {
     const struct {
         int level;
