@@ -79,6 +79,7 @@ TEST(RaceRules, EveryWayOutRestartsTime) {
         race.step(3);
         EXPECT_EQ(gameClock().scale, 1);
         EXPECT_EQ(race.loadedScenes().size() > 2, each.isLeft);
+        for (const char* panel : {"LevelUp", "Lost", "Paused"}) EXPECT_FALSE(Place(panel).isShown()) << panel;
     }
 }
 
