@@ -124,6 +124,24 @@ TEST(Garage, TheDriveOutEndsAtTheChoiceOfVehicles) {
     EXPECT_EQ(game.loadedScenes().size(), 2u);
 }
 
+// Hurdles, ramp and finish answer the race car alone.
+TEST(Garage, AVehicleThatIsNotTheRaceCarReportsNothing) {
+    TestGame game("RepairingLevel");
+    game.step();
+    game.tap("picker/dumpTruck");
+    game.wait(1);
+    washing().startdecoration2();
+    game.tap("decoration/race");
+    game.wait(2);
+    washing().CurrentCar->setTag("Untagged");
+    game.press("pedals/Forward");
+    game.wait(12);
+    EXPECT_GT(game["hurdle0"].childCount(), 0);
+    EXPECT_TRUE(game["ramp2"].get<BoxCollider>().isEnabled());
+    EXPECT_FALSE(game["LevelUp"].isShown());
+    EXPECT_TRUE(game.takeErrors().empty());
+}
+
 TEST(Garage, TheShampooWashEndsAfterItsThirdPass) {
     TestGame game("tests/garage_spares");
     game.step();
