@@ -267,6 +267,8 @@ void mend(Player& player, const std::string& job) {
     player.wait(1.6f);
     player.shot(job + " mended");
     player.waitUntil(gone("Bench"));
+    player.wait(0.5f);
+    player.shot("back in the bay");
 }
 
 void scan(Player& player, int first, int second) {
