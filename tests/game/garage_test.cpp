@@ -26,6 +26,7 @@ TEST(Garage, HoldsAndRubsTakeTheirCountOfSteps) {
         int steps;
         void (*step)(TestGame&);
         bool (*isOver)(TestGame&);
+        const char* scene = "WashingLevel";
     };
     const Work works[] = {
         {"spray", 195, [](TestGame& game) { washing().shinerCollider(game["ShampCollider112"]); },
@@ -55,9 +56,16 @@ TEST(Garage, HoldsAndRubsTakeTheirCountOfSteps) {
              game.step();
          },
          [](TestGame& game) { return game["fitting/belt"].isShown(); }},
+        {"petrol", 486,
+         [](TestGame& game) {
+             game["PaintShop"].show();
+             game.get<RepairManager>("PaintShop").startPetrol();
+             game.step();
+         },
+         [](TestGame& game) { return game["PaintShop/Canvas/LevelUp"].isShown(); }, "RepairingLevel"},
     };
     for (const Work& work : works) {
-        TestGame game("WashingLevel");
+        TestGame game(work.scene);
         game.step();
         int steps = 0;
         for (; steps < 2000 && !work.isOver(game); ++steps) work.step(game);
