@@ -202,6 +202,8 @@ private:
         shot("pump");
         player_.waitUntil(shown(at(stand + "full")));
         player_.release();
+        player_.wait(0.5f);
+        shot("full");
     }
 
     Player& player_;
