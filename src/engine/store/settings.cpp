@@ -76,6 +76,18 @@ std::vector<std::string> Settings::list(std::string_view name, std::vector<std::
     return get(name, std::move(fallback), "a list of texts");
 }
 
+void Settings::check(const SettingKinds& kindOf) const {
+    // In the order of SettingKind, which is that of the values' variant.
+    constexpr const char* kKinds[] = {"a text", "true or false", "a list of texts"};
+    for (const auto& [name, value] : values_) {
+        const std::optional<SettingKind> kind = kindOf(name);
+        if (!kind) throw SettingsError(source_ + ": \"" + name + "\" is not a setting of this game");
+        const auto index = static_cast<std::size_t>(*kind);
+        if (value.index() != index)
+            throw SettingsError(source_ + ": \"" + name + "\" must be " + kKinds[index]);
+    }
+}
+
 void unlessMisset(const std::function<void()>& useSettings) {
     try {
         useSettings();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ struct SettingsError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class SettingKind { Text, Flag, List };
+
+// The kind that a setting of this name holds, or nothing for a name that the game does not read.
+using SettingKinds = std::function<std::optional<SettingKind>(std::string_view name)>;
+
 // What whoever installs the game may choose, read from a JSON object such as
 // {"storeLink": "https://example.org", "showAds": false, "feeds": ["a.xml", "b.xml"]}.
 class Settings {
@@ -27,6 +33,10 @@ public:
     std::string text(std::string_view name, std::string fallback = {}) const;
     bool flag(std::string_view name, bool fallback = false) const;
     std::vector<std::string> list(std::string_view name, std::vector<std::string> fallback = {}) const;
+
+    // Throws SettingsError for the first name that is not a setting or holds another kind, so that a
+    // misspelt or misset file is told of at start and not found out later, as a feature that is quietly off.
+    void check(const SettingKinds& kindOf) const;
 
 private:
     template <class T>
