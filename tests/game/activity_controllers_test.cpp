@@ -195,6 +195,21 @@ TEST(Plaza, AFullRoofBringsOneNight) {
         << "a second night would skip the second floor";
 }
 
+// The plaza's controller is gone with its scene, and the bridge has none of its own.
+TEST(Bridge, TheRubbleAndTheBrickTruckWaitForAPlaza) {
+    TestGame game("Plaza");
+    game.step(2);
+    PlazaManager::Instance->LoadBridgeLevel();
+    game.step(2);
+    BridgeActivity& bridge = *BridgeActivity::Instance;
+    const Ref<Object> truck = bridge.car;
+    for (int press = 0; press < 3; ++press) bridge.PickCar();
+    bridge.start(bridge.w8());
+    game.wait(7);
+    EXPECT_EQ(bridge.counter, 0);
+    EXPECT_EQ(bridge.car, truck);
+}
+
 TEST(Bridge, TheSmoothRoadAndTheButtonBringOneNightfall) {
     TestGame game("Bridge");
     game.step(2);
