@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/physics/collider.h"
@@ -193,6 +194,28 @@ TEST(Plaza, AFullRoofBringsOneNight) {
     EXPECT_TRUE(PlazaManager::Instance->second);
     EXPECT_FALSE(game["Door"].get<ScaleHelper2>().isEnabled())
         << "a second night would skip the second floor";
+}
+
+TEST(Bridge, EventsBeyondTheCountAreRefused) {
+    TestGame game("Bridge");
+    game.step(2);
+    BridgeActivity& bridge = *BridgeActivity::Instance;
+    for (int rod = 0; rod < 7; ++rod) {
+        bridge.AnimationComplete12A();
+        bridge.AnimationComplete12();
+    }
+    const auto& rods = game["Dam"].children();
+    EXPECT_EQ(std::count_if(rods.begin(), rods.end(), [](Ref<Object> rod) { return rod->isShown(); }), 5);
+    for (int blow = 0; blow < 3; ++blow) bridge.AnimationComplete8();
+    EXPECT_EQ(bridge.car, Ref<Object>(game["Breaker"])) << "one blow breaks the big stone";
+    for (int chip = 0; chip < 6; ++chip) {
+        bridge.AnimationComplete();
+        game.wait(1.1f);
+    }
+    EXPECT_EQ(bridge.car, Ref<Object>(game["Digger"]));
+    for (int dig = 0; dig < 5; ++dig) bridge.AnimationComplete10();
+    EXPECT_EQ(bridge.counter3, 0) << "digs after the pit is done";
+    EXPECT_TRUE(game["Filling"].isShown());
 }
 
 // The plaza's controller is gone with its scene, and the bridge has none of its own.
