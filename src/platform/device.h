@@ -36,6 +36,10 @@ public:
     void quit() { quitting_ = true; }
     bool isQuitting() const { return quitting_; }
 
+    // A strip above the stage, as wide as it and this many stage pixels tall, where the stage may not go.
+    void setRoomAbove(int stagePixels) { roomAbove_ = stagePixels; }
+    int roomAbove() const { return roomAbove_; }
+
     void setResolution(int width, int height) { detail_.resolution = PixelSize{width, height}; }
     void resetResolution() { detail_.resolution.reset(); }
     void setQuality(int level) { detail_.quality = level; }
@@ -43,6 +47,7 @@ public:
 
 private:
     bool quitting_ = false;
+    int roomAbove_ = 0;
     Detail detail_;
 };
 

@@ -53,8 +53,10 @@ TEST(Walkthrough, ads_consent) {
 
     answerConsent(player, "Refuse");
     EXPECT_FALSE(player.isShown("Banner"));
+    EXPECT_EQ(player.device().roomAbove(), 0) << "the stage takes the whole screen again";
     answerConsent(player, "Allow");
     EXPECT_TRUE(player.isShown("Banner"));
+    EXPECT_EQ(player.device().roomAbove(), 48) << "the banner covers nothing of the stage";
     answerConsent(player, "Refuse");
 
     enterTheDumpTruck(player);

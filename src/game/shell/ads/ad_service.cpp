@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/services.h"
 #include "engine/store/preferences.h"
 #include "game/common/outside.h"
 
@@ -78,7 +79,9 @@ void AdService::setBannerShown(bool shown) {
 
 void AdService::refreshBanner() {
     banner->sprite = banner_ ? banner_->picture : Sprite();
-    banner->object().setShown(banner->sprite && bannerShown_ && !refused_);
+    const bool shown = banner->sprite && bannerShown_ && !refused_;
+    banner->object().setShown(shown);
+    device().setRoomAbove(shown ? static_cast<int>(banner->size.value_or(banner->rect().size()).y) : 0);
 }
 
 std::string AdService::whyNotShow(const Ad& ad) const {
