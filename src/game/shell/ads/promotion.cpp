@@ -110,9 +110,10 @@ Routine SmallAd::GetText(std::string address) {
     const std::shared_ptr<Download> file = device().http().get(address);
     while (!file->isDone()) co_await nextFrame();
     const std::string& bytes = file->result().body;
-    if (std::exchange(lastFile_, bytes) != bytes) {
+    if (bytes != lastFile_) {
         const PictureWork work = PictureWork::decode(address, bytes, true);
         while (!work.isDone()) co_await nextFrame();
+        lastFile_ = bytes;  // with what it gave, so that a pass that overlaps this one sees both or neither
         tempSpr = encoded_ = work.picture();
         cacheText_ = work.asText();
     }
