@@ -100,8 +100,11 @@ function(ground)
               kit.picture('footing', 'sites/house/slab', [plot[0], plot[1] - 0.1]) + kit.hidden + kit.popsIn() + { order: kit.order.prop - 5 },
               slots { order: kit.order.prop },
             ] + trays) + kit.hidden
-            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [{ show: 'footing' }, { show: 'slots/part0' }])
-            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3 }, { call: 'Animation.playClip', on: 'Excavator', with: 'leave' }),
+            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [
+              { show: 'footing' },
+              { show: 'slots/part0' },
+              { call: 'Animation.playClip', on: 'Excavator', with: 'leave' },
+            ]),
     cues: [
       excavator.toolChangeCue { targets: ['school/' + super.targets[0]], to: ['school/' + super.to[0]] },
       hints.tap(['school/stones/%s/target/button' % name for name in ['first', 'second']]),
