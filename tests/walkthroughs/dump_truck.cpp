@@ -32,6 +32,8 @@ TEST(Walkthrough, dump_truck_corn) {
     player.waitForScene("tractorWorking");
     EXPECT_EQ(player.key("Turn"), 0);
     EXPECT_EQ(player.key("activityNumber"), 3);
+    player.wait(2.5f);
+    player.shot("the next station");
 }
 
 TEST(Walkthrough, first_road) {
