@@ -79,8 +79,9 @@ private:
 
 void play(const Options& options) {
     if (options.verbose) listenToDebugLog(warn);
-    const auto app = std::make_shared<App>(
-        options, options.settingsFile.empty() ? Settings() : Settings::fromFile(options.settingsFile));
+    Settings settings = options.settingsFile.empty() ? Settings() : Settings::fromFile(options.settingsFile);
+    settings.check(settingKind);
+    const auto app = std::make_shared<App>(options, std::move(settings));
     runFrames([app](double now) { return app->frame(now); });
 }
 

@@ -7,13 +7,13 @@ local ui = import 'ui.libsonnet';
 
 local stage = [1280, 720];
 
-// It lies behind the game's buttons and takes no touch, so it is never in a child's way.
+// While it shows, the stage makes room for it above, so it covers nothing of the game. It takes no touch.
 local banner = ui.canvas(name='BannerCanvas', children=[{
   name: 'Banner',
   at: [0, stage[1] / 2],
   hidden: true,
-  Image: { size: [stage[0], 48], pivot: [0.5, 1], keepsShape: true },
-}]) { order: -1 };
+  Image: { size: [stage[0], 48], pivot: [0.5, 0], keepsShape: true },
+}]) { order: -1, Canvas+: { aboveStage: true } };
 
 local fullScreen = kit.group('FullScreenAd', [
   ui.veil() { Image+: { color: '#3b2a4a' } },
@@ -43,7 +43,7 @@ local inspector = ui.dialog('Inspector', size=[940, 360], children=[
     },
   },
 
-  // `makeRoom` are tracks that move things out from under the banner.
+  // `makeRoom` are tracks that move things out of the button's way.
   choices(at, makeRoom=[]): kit.group('AdConsent', [
     ui.button('AdChoices', 'gear', 'AdConsent.ask', at, 'steel', 100) + kit.hidden + kit.plays(0.1, makeRoom),
   ]) { AdConsent: { withAds: 'AdChoices' } },

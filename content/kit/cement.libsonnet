@@ -105,10 +105,28 @@ local closeUp =
         kit.picture('paddles', art('paddles')),
       ],
     };
+    local lands = if drumLands == null then [55.38, -1] else drumLands;
+    local place = site.landing(drum, lands, drumAt, from=if drumLands == null then [0, 0] else [0, 8]);
+    // The drum turns on it, so it is the drum's neighbour. It comes in with the drum, and leaves with it for
+    // where Manager sends the drum once it has mixed.
+    local move(from, to) = { length: 1, tracks: [
+      kit.track(axis[0], [[0, from[axis[1]]], [1, to[axis[1]]]], ease='linear')
+      for axis in [['x', 0], ['y', 1]]
+    ] };
+    local stand = kit.picture('stand', art('drum_stand'), place.children[0].at) {
+      order: kit.order.prop - 1,
+      hidden: drumLands == null,
+      Animation: { clips: { land: move(place.children[0].at, lands), leave: move(lands, [64.32, -10]) } },
+    };
+    local cues = [
+      { shown: ['MixingPop'], actions: { show: 'stand' } },
+      { shown: ['/Canvas/Mix'], actions: { call: 'Animation.playClip', on: 'stand', with: 'land' } },
+      { gone: ['/Canvas/Mix'], actions: { call: 'Animation.playClip', on: 'stand', with: 'leave' } },
+    ];
     {
       objects: [
         closeUp,
-        if drumLands == null then site.landing(drum, [55.38, -1], drumAt, from=[0, 0]) else site.landing(drum, drumLands, drumAt),
+        place { children+: [stand], Stagehand: { cues: cues } },
         effects.splash('splashes', drumAt) + effects.onShow + kit.hidden
         + effects.tuned({ burst: 0, rate: 22, loop: true, colors: [wet, '#dfe2ee'], area: [2, 1.6], sprites: ['effects/particles/clod'] }),
       ],

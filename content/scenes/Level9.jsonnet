@@ -30,7 +30,7 @@ local people = kit.group('people', everyone(function(who, x)
 local balconies = kit.group('balconies', everyone(function(who, x) kit.group(who, at=[x, balcony], children=[
   effects.smoke('smoke', [0.55, 0.7]) { order: -30, scale: 1.5 },
   kit.picture('rail', art('rail')),
-  kit.group('safe', [figure(who, 'cheer'), effects.hearts('hearts', [0, 1.6]) + effects.onShow], [0, doorstep - 0.2 - balcony])
+  kit.group('safe', [figure(who, 'cheer'), effects.hearts('hearts', [0, 1.6]) + effects.onShow], [0, doorstep + 0.05 - balcony])
   + kit.hidden + kit.popsIn() + audio.onShow('sparkle'),
 ]) + road.cue({ gone: ['/people/' + who] }, [{ hide: 'smoke' }, { show: 'safe' }]))) { order: -40 };
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "engine/store/settings.h"
+
 namespace tt {
 
 class Registry;
@@ -8,6 +13,9 @@ inline constexpr const char* kTitleScene = "main";
 
 // Makes every behaviour of the game known to scenes.
 void registerGame(Registry& registry);
+
+// What a settings file may hold: the kind of each name the game reads.
+std::optional<SettingKind> settingKind(std::string_view name);
 
 // One for each folder, in its `behaviours.cpp`.
 void registerCommon(Registry& registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,12 +30,19 @@ public:
     // While on, typing arrives as input events and a tablet shows its keyboard.
     virtual void setTextInput(bool on) = 0;
     virtual Http& http() = 0;
+    // Runs work that would hold up a frame. Where the device has threads it runs on one of its own, and must
+    // then share nothing with the game; elsewhere it runs at once.
+    virtual void runAside(std::function<void()> work) { work(); }
 
     // As in android/AndroidManifest.xml.
     std::string applicationId() const { return "org.tippertown.game"; }
 
     void quit() { quitting_ = true; }
     bool isQuitting() const { return quitting_; }
+
+    // A strip above the stage, as wide as it and this many stage pixels tall, where the stage may not go.
+    void setRoomAbove(int stagePixels) { roomAbove_ = stagePixels; }
+    int roomAbove() const { return roomAbove_; }
 
     void setResolution(int width, int height) { detail_.resolution = PixelSize{width, height}; }
     void resetResolution() { detail_.resolution.reset(); }
@@ -43,7 +51,11 @@ public:
 
 private:
     bool quitting_ = false;
+    int roomAbove_ = 0;
     Detail detail_;
 };
+
+// A thread of its own that nobody waits for. Only where there are threads.
+void runOnThread(std::function<void()> work);
 
 }  // namespace tt

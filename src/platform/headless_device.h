@@ -30,6 +30,7 @@ public:
     std::vector<std::string> openedUrls;
     bool online = false;
     bool textInput = false;
+    bool threads = false;  // whether work set aside runs on a thread, as on a desktop, or at once
     PixelSize screen{kStageWidth, kStageHeight};
     CannedHttp web;
     std::unique_ptr<Http> network;  // if set, it answers in place of `web`
@@ -40,6 +41,7 @@ public:
     PixelSize screenSize() const override { return screen; }
     void setTextInput(bool on) override { textInput = on; }
     Http& http() override { return network ? *network : web; }
+    void runAside(std::function<void()> work) override { threads ? runOnThread(std::move(work)) : work(); }
 };
 
 }  // namespace tt

@@ -25,11 +25,14 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// Where the stage lies on a screen: as large as fits, in the middle.
-inline PixelRect fitStage(PixelSize screen) {
-    const int width = std::clamp(screen.height * kStageWidth / kStageHeight, 1, std::max(screen.width, 1));
-    const int height = std::clamp(screen.width * kStageHeight / kStageWidth, 1, std::max(screen.height, 1));
-    return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
+// Where the stage lies on a screen: as large as fits, in the middle, with `roomAbove` stage pixels kept free
+// above it.
+inline PixelRect fitStage(PixelSize screen, int roomAbove = 0) {
+    const int tall = kStageHeight + roomAbove;
+    const int width = std::clamp(screen.height * kStageWidth / tall, 1, std::max(screen.width, 1));
+    const int box = std::clamp(screen.width * tall / kStageWidth, 1, std::max(screen.height, 1));
+    const int height = std::max(box * kStageHeight / tall, 1);
+    return {(screen.width - width) / 2, (screen.height - box) / 2 + box - height, width, height};
 }
 
 }  // namespace tt

@@ -75,6 +75,55 @@ TEST(Motion, TweensOfAKindReplaceEachOtherUnlessTheyAreTheSame) {
     }
 }
 
+void bob(Ref<Object> a) {
+    tween::punchPosition(a, {0, 0.1f, 0}, 1, {.loop = Loop::PingPong});
+}
+void bump(Ref<Object> a) {
+    tween::punchRotation(a, {2, 2, 3}, 0.5f);
+}
+void jump(Ref<Object> a) {
+    tween::punchPosition(a, {0, 1, 0}, 0.5f);
+}
+void wobble(Ref<Object> a) {
+    tween::shakeRotation(a, {0, 0, 0.3f}, 1, {.loop = Loop::PingPong});
+}
+void jolt(Ref<Object> a) {
+    tween::shakePosition(a, {0, 0.2f, 0}, 0.3f);
+}
+void backFromNine(Ref<Object> a) {
+    tween::moveFrom(a, {9, 0, 0}, 1);
+}
+void turnAQuarter(Ref<Object> a) {
+    tween::rotateTo(a, {0, 0, 90}, 1);
+}
+void turnOnce(Ref<Object> a) {
+    tween::rotateBy(a, {0, 0, 1}, 1);
+}
+
+TEST(Motion, EachPartThatAPunchOrShakeMovesAndEachWayOfAMoveIsAKindOfItsOwn) {
+    const struct {
+        void (*first)(Ref<Object>);
+        void (*second)(Ref<Object>);
+        int running;  // after the second has started
+    } cases[] = {
+        {bob, bump, 2},
+        {bob, jump, 1},
+        {wobble, jolt, 2},
+        {wobble, bump, 2},
+        {moveToSix, backFromNine, 2},
+        {turnAQuarter, turnOnce, 2},
+    };
+    for (const auto& c : cases) {
+        Stage game;
+        c.first(game.a);
+        game.wait(0.25f);
+        c.second(game.a);
+        int running = 0;
+        tween::tweens().forEachOn(*game.a, [&](tween::Tween&) { ++running; });
+        EXPECT_EQ(running, c.running) << &c - cases;
+    }
+}
+
 TEST(Motion, AValueTweenEndsTheSearchForARival) {
     Stage game;
     sweep(game.a);

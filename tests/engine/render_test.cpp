@@ -197,6 +197,27 @@ TEST_F(Render, MarginsSurroundTheStageAtAnyResolution) {
     EXPECT_TRUE(pixelIs({10, 10}, {0, 0, 0.5f})) << "what dims the stage dims the margins";
 }
 
+TEST_F(Render, TheRoomAboveTheStageShowsItsOwnCanvasAndNothingElseOnAnyScreen) {
+    paint(place({0, 0}, Vec2(30)), kRed);
+    Object& canvas = place({0, 0}, Vec2(0.01f));
+    canvas.add<Canvas>().aboveStage = true;
+    paint(place({0, 384}, {1280, 200}, canvas), kBlue);  // it reaches well down into the stage
+    device().setRoomAbove(48);
+    for (const PixelSize screen :
+         {PixelSize{1280, 720}, {1920, 1080}, {1280, 800}, {1024, 768}, {2000, 1200}}) {
+        renderer.reset();
+        draw(screen);
+        const PixelRect stage = fitStage(screen, 48);
+        const int room = stage.width * 48 / kStageWidth;
+        EXPECT_NEAR(stage.width * 9, stage.height * 16, 16) << screen.width << " x " << screen.height;
+        EXPECT_GE(stage.y - room, 0) << screen.width << " x " << screen.height;
+        EXPECT_TRUE(pixelIs({stage.x + 30, stage.y - room + 1}, kBlue));
+        EXPECT_TRUE(pixelIs({stage.x + stage.width - 30, stage.y - 1}, kBlue));
+        EXPECT_TRUE(pixelIs({stage.x + 2, stage.y + 2}, kRed));
+        EXPECT_TRUE(pixelIs({stage.x + stage.width - 3, stage.y + stage.height - 3}, kRed));
+    }
+}
+
 TEST_F(Render, ParticlesPlayStopAndStayBehind) {
     Object& exhaust = place({0, 0});
     auto& smoke = exhaust.add<ParticleSystem>();

@@ -115,14 +115,15 @@ TEST(Preferences, aKillWhileSavingLeavesAWholeFile) {
         saveRound(first.keys, 1);
     }
 
-    for (int attempt = 0; attempt < 25; ++attempt) {
+    // Kills at many moments, so that some land in the middle of writing the file and some while replacing it.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             SavedGame game(folder.path());
             for (int round = 2;; ++round) saveRound(game.keys, round);
         }
-        usleep(5000 + 700 * attempt);
+        usleep(2000 + 350 * (attempt % 40));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
@@ -140,6 +141,37 @@ TEST(Settings, readsTextsFlagsAndListsOrTheirFallbacks) {
     EXPECT_THAT([&] { settings.flag("link"); }, ThrowsMessage<SettingsError>(HasSubstr("true or false")));
 }
 
+TEST(Settings, aCheckNamesTheFirstUnknownOrMissetName) {
+    const SettingKinds kinds = [](std::string_view name) -> std::optional<SettingKind> {
+        if (name == "link") return SettingKind::Text;
+        if (name == "ads") return SettingKind::Flag;
+        if (name == "feeds") return SettingKind::List;
+        return std::nullopt;
+    };
+    const struct {
+        const char* document;
+        const char* error;  // empty for none
+    } cases[] = {
+        {R"({"link": "here", "ads": false, "feeds": []})", ""},
+        {R"({"link": "here", "adz": false})", "settings: \"adz\" is not a setting of this game"},
+        {R"({"ads": "yes"})", "settings: \"ads\" must be true or false"},
+        {R"({"link": ["here"]})", "settings: \"link\" must be a text"},
+        {R"({"feeds": "a"})", "settings: \"feeds\" must be a list of texts"},
+        {R"({"ads": 1})", "settings: \"ads\" must be true or false"},
+        {R"({"feeds": ["a", 2]})", "settings: \"feeds\" must be a list of texts"},
+        {R"({"adz": null})", "settings: \"adz\" is not a setting of this game"},
+    };
+    for (const auto& each : cases) {
+        const Settings settings = Settings::parse(each.document);
+        if (*each.error) {
+            EXPECT_THAT([&] { settings.check(kinds); },
+                        ThrowsMessage<SettingsError>(testing::StrEq(each.error)));
+        } else {
+            EXPECT_NO_THROW(settings.check(kinds)) << each.document;
+        }
+    }
+}
+
 TEST(Settings, aBadFileIsOneLineThatNamesIt) {
     const ScratchFolder folder;
     const std::string path = folder / "mine.json";
@@ -147,7 +179,7 @@ TEST(Settings, aBadFileIsOneLineThatNamesIt) {
         ThrowsMessage<SettingsError>(AllOf(testing::StartsWith(path + ": "), Not(HasSubstr("\n"))));
 
     EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine);
-    for (const char* document : {"", "{\n\"a\": \"\n", "[]", "{\"a\": 1}", "{\"a\": [true]}"}) {
+    for (const char* document : {"", "{\n\"a\": \"\n", "[]", "\"a\""}) {
         folder.write("mine.json", document);
         EXPECT_THAT([&] { Settings::fromFile(path); }, failsWithOneLine) << document;
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
+#include "engine/physics/collider.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/bridge_activity.h"
 #include "game/activities/plaza_manager.h"
@@ -39,6 +41,14 @@ struct Bench : TestGame {
         return *this;
     }
 
+    Bench& doing(job::Job activity) {
+        set->CurrentAcitvity = activity;
+        return *this;
+    }
+    Bench& closeTruck() {
+        set->car->get<BoxCollider>().disable();
+        return *this;
+    }
     Bench& readyFor(job::Job activity) {
         set->CurrentAcitvity = activity;
         set->ReadyforActivity();
@@ -46,6 +56,11 @@ struct Bench : TestGame {
     }
 
     bool completed() { return shows("/LevelUp"); }
+    bool truckIsOpen() const { return set->car->get<BoxCollider>().isEnabled(); }
+    bool leadsTo(const std::string& scene) {
+        step(2);
+        return loadedScenes().back() == scene;
+    }
     bool shows(const char* path) { return (*this)[path].isShown(); }
     bool pulses(const char* path) { return get<HeartBeatAnimationEffect>(path).isEnabled(); }
     bool plays(sounds::Source source) { return ((*sounds::Instance).*source)->isPlaying(); }
@@ -71,6 +86,13 @@ const Difference kDifferences[] = {
     {"the camera follows", {1, 0, 0}, SEEN(bench.call("moveForward", 1, 1)["Main Camera"].position().x > 0)},
     {"arrows pulse on after a drive", {0, 0, 1}, SEEN(bench.call("moveBackward").pulses("RightButton"))},
     {"arrows stay during work", {0, 0, 1}, SEEN(bench.call("StarAnim").shows("LeftButton"))},
+    {"driving opens the roller's collider", {1, 0, 0},
+     SEEN(bench.doing(job::kRolling).closeTruck().call("moveForward").truckIsOpen())},
+    {"stopping closes it", {0, 1, 1},
+     SEEN(bench.doing(job::kRolling).call("moveForward").call("zeroVelocity").truckIsOpen())},
+    {"driving turns the pouring truck's drum", {1, 0, 0},
+     SEEN(bench.doing(job::kPumping).call("moveForward").set->car->child(6)->get<RotateHelper>().isEnabled())},
+    {"Home leads to the building menu", {0, 0, 1}, SEEN(bench.call("Home").leadsTo("constructionSelection"))},
 
     // Small habits
     {"Drop2 leaves the engine on", {1, 0, 1}, SEEN(bench.call("moveForward").call("Drop2").plays(&sounds::RaceSound))},
@@ -86,6 +108,8 @@ const Difference kDifferences[] = {
     {"binned litter counts", {1, 0, 0}, SEEN(bench.call("BinItemTouch", 1, 0.6f).set->counter)},
     {"a scoop counts", {1, 0, 0}, SEEN(bench.call("Anim16Complete").set->counter)},
     {"concrete drops counted", {2, 4, 4}, SEEN(bench.call("smallMudTouch", 6, 4.1f).set->counter)},
+    {"a push after the fourth completes", {1, 0, 0},
+     SEEN(bench.set->counter = 4, bench.call("PoolCollider").completed())},
     {"bricks offer their button", {1, 0, 0},
      SEEN(bench["DropButtons/15"].hide(), bench.call("BrickCollider").shows("DropButtons/15"))},
     {"the height beside a hole", {15, 3, 3}, SEEN(bench.call("HoleCollider", 1, 1.1f).truckYInTenths())},
@@ -126,7 +150,8 @@ TEST(ActivityControllers, OnlyTheBackLifterCompletesAnActivity) {
         {"Anim2Complete", 8, 1.1f},    {"smallMudTouch", 3, 4.1f}, {"SmoothRoad", 500, 0},
         {"PickTree", 3, 8.5f},         {"BinItemTouch", 5, 0},     {"ForkCollider", 3, 7},
         {"AnimationComplete13", 4, 0}, {"HouseHit", 12, 2.1f},     {"Anim16Complete", 3, 0},
-        {"Anim17Complete", 7, 0},      {"SmoothRoad19", 500, 0},
+        {"Anim17Complete", 7, 0},      {"SmoothRoad19", 500, 0},   {"PickCar", 2, 6},
+        {"Drop4", 3, 10.5f},
     };
     for (const auto& [handler, times, pause] : activities) {
         for (const char* controller : kControllers) {
@@ -169,6 +194,43 @@ TEST(Plaza, AFullRoofBringsOneNight) {
     EXPECT_TRUE(PlazaManager::Instance->second);
     EXPECT_FALSE(game["Door"].get<ScaleHelper2>().isEnabled())
         << "a second night would skip the second floor";
+}
+
+TEST(Bridge, EventsBeyondTheCountAreRefused) {
+    TestGame game("Bridge");
+    game.step(2);
+    BridgeActivity& bridge = *BridgeActivity::Instance;
+    for (int rod = 0; rod < 7; ++rod) {
+        bridge.AnimationComplete12A();
+        bridge.AnimationComplete12();
+    }
+    const auto& rods = game["Dam"].children();
+    EXPECT_EQ(std::count_if(rods.begin(), rods.end(), [](Ref<Object> rod) { return rod->isShown(); }), 5);
+    for (int blow = 0; blow < 3; ++blow) bridge.AnimationComplete8();
+    EXPECT_EQ(bridge.car, Ref<Object>(game["Breaker"])) << "one blow breaks the big stone";
+    for (int chip = 0; chip < 6; ++chip) {
+        bridge.AnimationComplete();
+        game.wait(1.1f);
+    }
+    EXPECT_EQ(bridge.car, Ref<Object>(game["Digger"]));
+    for (int dig = 0; dig < 5; ++dig) bridge.AnimationComplete10();
+    EXPECT_EQ(bridge.counter3, 0) << "digs after the pit is done";
+    EXPECT_TRUE(game["Filling"].isShown());
+}
+
+// The plaza's controller is gone with its scene, and the bridge has none of its own.
+TEST(Bridge, TheRubbleAndTheBrickTruckWaitForAPlaza) {
+    TestGame game("Plaza");
+    game.step(2);
+    PlazaManager::Instance->LoadBridgeLevel();
+    game.step(2);
+    BridgeActivity& bridge = *BridgeActivity::Instance;
+    const Ref<Object> truck = bridge.car;
+    for (int press = 0; press < 3; ++press) bridge.PickCar();
+    bridge.start(bridge.w8());
+    game.wait(7);
+    EXPECT_EQ(bridge.counter, 0);
+    EXPECT_EQ(bridge.car, truck);
 }
 
 TEST(Bridge, TheSmoothRoadAndTheButtonBringOneNightfall) {

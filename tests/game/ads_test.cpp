@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/clock.h"
 #include "game/shell/ads/ads_controller.h"
 #include "support/debug_log.h"
@@ -104,6 +107,35 @@ TEST_F(Ads, AnInterstitialShowsOnceAndTheNextIsLoaded) {
                                         "Requesting Interstitial ad.", "Interstitial ad loaded."));
     ads().ShowInterstitialAd();
     EXPECT_NE(game.get<Image>("poster").sprite.name(), first.name());
+}
+
+TEST_F(Ads, PicturesAreReadAsideAndStillArriveInTurn) {
+    game.device.threads = true;
+    // With a pause in each frame, for the reading to be done in.
+    const auto play = [&](int frames, const std::function<bool()>& done) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            game.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const auto loaded = [&] { return ads().service().canShow(ads().interstitialAd); };
+    startWithSamples();
+    play(5000, [&] { return game["Banner"].isShown() && loaded(); });
+    std::vector<std::string> posters;
+    for (int i = 0; i < 3; ++i) {
+        ads().ShowInterstitialAd();
+        posters.push_back(game.get<Image>("poster").sprite.name());
+        game.tap("CloseAd");
+        play(5000, loaded);
+    }
+    EXPECT_THAT(posters, ElementsAre("sea.png", "space.png", "woods.png"));
+
+    ads().RequestBannerAd();
+    ads().DestroyBannerAd();  // before its answer has come
+    log.take();
+    play(500, [] { return false; });
+    EXPECT_FALSE(game["Banner"].isShown());
+    EXPECT_THAT(log.take(), IsEmpty());
 }
 
 TEST_F(Ads, TheBannerHidesShowsAndIsDestroyed) {

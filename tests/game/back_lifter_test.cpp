@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/activities/working_level_manager.h"
+#include "game/common/sound_banks.h"
 #include "support/test_game.h"
 
 namespace tt {
@@ -39,6 +40,16 @@ TEST(BackLifter, EventsBeyondTheCountAreRefused) {
         ActivitySet& set = *WorkingLevelManager::Instance;
         for (int i = 0; i < count + 2; ++i) (set.*event)();
         EXPECT_EQ(set.*counter, count) << number;
+    }
+}
+
+TEST(BackLifter, OnlyTheDrillSounds) {
+    for (const auto& [number, drills] : {std::pair{7, true}, {14, true}, {6, false}, {13, false}}) {
+        Lifter game(number);
+        game->StarAnim();
+        EXPECT_EQ(sounds::Instance->DrillSound->isPlaying(), drills) << number;
+        game->StopAnim();
+        EXPECT_FALSE(sounds::Instance->DrillSound->isPlaying()) << number;
     }
 }
 

@@ -97,6 +97,27 @@ TEST(Driving, EveryHurdleStopsTheTruckButItShakesOnlyOnceInFourSeconds) {
     EXPECT_FALSE(manager.StarEffect->isShown());
 }
 
+TEST(Driving, ALoadBumpsTheTruckAndItIdlesOn) {
+    TestGame game("DumpTruck");
+    game.wait(1);
+    const Ref<Object> truck = Manager::Instance->CurrentTruck;
+    const auto bobs = [&] {
+        float lowest = 1, highest = -1;
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            game.step(1);
+            lowest = std::min(lowest, truck->sway.position.y);
+            highest = std::max(highest, truck->sway.position.y);
+        }
+        return highest - lowest > 0.01f;
+    };
+    EXPECT_TRUE(bobs());
+    game.press("cornLoads/load0");
+    game.moveTo("slots");
+    game.release();
+    game.waitUntil(shown("slots/0"));
+    EXPECT_TRUE(bobs());
+}
+
 TEST(Driving, ThePitTakesTheTruckIntoTheLowerLane) {
     TestGame game("DumpTruck2");
     game.wait(1);

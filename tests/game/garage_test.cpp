@@ -26,6 +26,7 @@ TEST(Garage, HoldsAndRubsTakeTheirCountOfSteps) {
         int steps;
         void (*step)(TestGame&);
         bool (*isOver)(TestGame&);
+        const char* scene = "WashingLevel";
     };
     const Work works[] = {
         {"spray", 195, [](TestGame& game) { washing().shinerCollider(game["ShampCollider112"]); },
@@ -55,9 +56,16 @@ TEST(Garage, HoldsAndRubsTakeTheirCountOfSteps) {
              game.step();
          },
          [](TestGame& game) { return game["fitting/belt"].isShown(); }},
+        {"petrol", 486,
+         [](TestGame& game) {
+             game["PaintShop"].show();
+             game.get<RepairManager>("PaintShop").startPetrol();
+             game.step();
+         },
+         [](TestGame& game) { return game["PaintShop/Canvas/LevelUp"].isShown(); }, "RepairingLevel"},
     };
     for (const Work& work : works) {
-        TestGame game("WashingLevel");
+        TestGame game(work.scene);
         game.step();
         int steps = 0;
         for (; steps < 2000 && !work.isOver(game); ++steps) work.step(game);
@@ -122,6 +130,24 @@ TEST(Garage, TheDriveOutEndsAtTheChoiceOfVehicles) {
     EXPECT_GT(washing().CurrentCar->position().x, 10);
     game.wait(1);
     EXPECT_EQ(game.loadedScenes().size(), 2u);
+}
+
+// Hurdles, ramp and finish answer the race car alone.
+TEST(Garage, AVehicleThatIsNotTheRaceCarReportsNothing) {
+    TestGame game("RepairingLevel");
+    game.step();
+    game.tap("picker/dumpTruck");
+    game.wait(1);
+    washing().startdecoration2();
+    game.tap("decoration/race");
+    game.wait(2);
+    washing().CurrentCar->setTag("Untagged");
+    game.press("pedals/Forward");
+    game.wait(12);
+    EXPECT_GT(game["hurdle0"].childCount(), 0);
+    EXPECT_TRUE(game["ramp2"].get<BoxCollider>().isEnabled());
+    EXPECT_FALSE(game["LevelUp"].isShown());
+    EXPECT_TRUE(game.takeErrors().empty());
 }
 
 TEST(Garage, TheShampooWashEndsAfterItsThirdPass) {

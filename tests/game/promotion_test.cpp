@@ -26,6 +26,7 @@ struct Online : testing::Test {
     Online() {
         game.device.online = true;
         game.device.network = makeHttp();
+        game.device.threads = true;  // pictures are decoded aside, as on a desktop
         for (const int width : {10, 20, 30, 40}) server.answer("/" + std::to_string(width), ok(jpeg(width)));
     }
 
@@ -116,7 +117,7 @@ TEST_F(Promotion, TheCacheFillsTheSlotsAfterARestartUnlessItIsBroken) {
     game.storage = storage.get();
     startOn(LoopbackServer::kNotFound);
     openExitDialog();
-    EXPECT_THAT(widths(), ElementsAre(10, 20, 0, 30, 0));
+    playUntil([this] { return widths() == std::vector{10, 20, 0, 30, 0}; });
     EXPECT_TRUE(game["trimmings"].isShown());
     game.tap("ExitAd2");
     EXPECT_THAT(game.device.openedUrls, ElementsAre("market://details?id=two"));

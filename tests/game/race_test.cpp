@@ -56,14 +56,30 @@ TEST(RaceRules, MilestonesPayOnceAndInOrder) {
 }
 
 TEST(RaceRules, EveryWayOutRestartsTime) {
-    for (const char* button : {"LevelUp/Home", "LevelUp/Replay", "LevelUp/Next"}) {
+    enum class End { Won, Lost, Paused };
+    const struct {
+        End end;
+        const char* button;
+        bool isLeft;  // or it plays on
+    } cases[] = {
+        {End::Won, "LevelUp/Home", true},           {End::Won, "LevelUp/Replay", true},
+        {End::Won, "LevelUp/Next", true},           {End::Lost, "Lost/board/Home", true},
+        {End::Lost, "Lost/board/Replay", true},     {End::Paused, "Paused/board/Home", true},
+        {End::Paused, "Paused/board/Replay", true}, {End::Paused, "Paused/board/Resume", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button);
         Race race;
-        race.flyTo(3701);
+        if (each.end == End::Won) race.flyTo(3701);
+        if (each.end == End::Lost) race.rules().TotalFuel = 0;
+        if (each.end == End::Paused) race.tap("PauseButton");
+        race.waitUntil([] { return gameClock().scale == 0; }, 5);
         race.wait(2);
-        race.tap(button);
+        race.tap(each.button);
         race.step(3);
-        EXPECT_FALSE(world().named("LevelUp")) << button;
-        EXPECT_EQ(gameClock().scale, 1) << button;
+        EXPECT_EQ(gameClock().scale, 1);
+        EXPECT_EQ(race.loadedScenes().size() > 2, each.isLeft);
+        for (const char* panel : {"LevelUp", "Lost", "Paused"}) EXPECT_FALSE(Place(panel).isShown()) << panel;
     }
 }
 
@@ -104,6 +120,40 @@ TEST(RaceCar, PedalsAndKeysDriveThePlayersTruckFromTheFirstMoment) {
     race.wait(1);
     EXPECT_LT(race["@Player"].position().x, -2);
     for (Ref<Object> rival : world().allTagged("food")) EXPECT_GT(rival->get<Body>().velocity.x, 5);
+}
+
+// The pedals find the truck a moment after the start; a finger already on the gas then drives it.
+TEST(RaceCar, GasHeldFromTheFirstFrameDrivesOnceTheTruckIsFound) {
+    TestGame game("Level0");
+    game.waitUntil([&] { return game.loadedScenes().size() == 2; });
+    game.press("Gas");
+    game.wait(2);
+    EXPECT_GT(game["@Player"].position().x, 3);
+
+    game.release();
+    EXPECT_EQ(game.get<CarControllerRace>("@Player").HoriTemp, 0);
+}
+
+// Of the object and all below it; `isShown` only those that are shown.
+int count(const Object& object, bool isShown) {
+    int objects = 1;
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (!isShown || object.child(i)->isShown()) objects += count(*object.child(i), isShown);
+    }
+    return objects;
+}
+
+// Only what is near the camera is shown, so that a step costs the same however far the truck has come.
+TEST(RaceTrack, ShowsOnlyWhatIsNearTheTruck) {
+    for (const int level : {0, 5}) {
+        Race race({{"LevelNumber", level}});
+        race.flyTo(60);
+        const int atTheStart = count(world().top(), true);
+        race.flyTo(3000);
+        const int nearTheFinish = count(world().top(), true);
+        EXPECT_NEAR(nearTheFinish, atTheStart, atTheStart / 5) << level;
+        EXPECT_LT(nearTheFinish * 4, count(world().top(), false)) << level;
+    }
 }
 
 TEST(RaceStart, DressesTheLevelAndFallsBackOnBadNumbers) {
@@ -209,6 +259,72 @@ TEST(RaceSettings, ReachTheRaceAndEndWithIt) {
     }
 }
 
+TEST(RaceSettings, ThePanelShowsWhatIsStored) {
+    const struct {
+        const char* what;
+        Keys keys;
+        bool showsDistance, hasCoinSound;
+        const char *resolution, *quality;
+    } cases[] = {
+        {"a wiped store", {}, false, false, "500", "Low"},
+        {"all on",
+         {{"ShowDistance", 3}, {"CoinAudio", 3}, {"Resolution", 2}, {"Quality", 5}},
+         true,
+         true,
+         "1080P",
+         "High"},
+        {"only 3 is on",
+         {{"ShowDistance", 1}, {"CoinAudio", 7}, {"Resolution", 1}, {"Quality", 3}},
+         false,
+         false,
+         "720P",
+         "Medium"},
+        {"numbers with no label", {{"Resolution", 3}, {"Quality", 4}}, false, false, "", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        TestGame game("MainMenu", each.keys);
+        preferences().setFloat("MusicVolume", 0.25f);
+        game.tap("OpenSettings");
+        EXPECT_EQ(game.get<Toggle>("showDistance").isOn(), each.showsDistance);
+        EXPECT_EQ(game.get<Toggle>("coinAudio").isOn(), each.hasCoinSound);
+        EXPECT_EQ(game.get<Text>("resolution/label").text, each.resolution);
+        EXPECT_EQ(game.get<Text>("quality/label").text, each.quality);
+        EXPECT_FLOAT_EQ(game.get<Slider>("musicVolume").value(), 0.25f);
+        EXPECT_FLOAT_EQ(game.get<Slider>("engineVolume").value(), 0);
+    }
+}
+
+TEST(RaceSettings, EachControlStoresItsSetting) {
+    const struct {
+        const char* control;
+        Keys before;
+        const char* key;
+        int value;
+        const char* label;  // of the row, if it has one
+        std::string shows;
+    } cases[] = {
+        {"resolution/1", {}, "Resolution", 1, "resolution/label", "720P"},
+        {"resolution/0", {{"Resolution", 2}}, "Resolution", 0, "resolution/label", "500"},
+        {"quality/3", {}, "Quality", 3, "quality/label", "Medium"},
+        {"quality/0", {{"Quality", 5}}, "Quality", 0, "quality/label", "Low"},
+        {"showDistance", {}, "ShowDistance", 3, nullptr, ""},
+        {"showDistance", {{"ShowDistance", 3}}, "ShowDistance", 0, nullptr, ""},
+        {"coinAudio", {}, "CoinAudio", 3, nullptr, ""},
+        {"coinAudio", {{"CoinAudio", 3}}, "CoinAudio", 0, nullptr, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.control);
+        TestGame game("MainMenu", each.before);
+        game.tap("OpenSettings");
+        game.tap(each.control);
+        game.step();
+        EXPECT_EQ(preferences().getInt(each.key), each.value);
+        if (each.label) EXPECT_EQ(game.get<Text>(each.label).text, each.shows);
+        if (std::string_view(each.key) == "Quality") EXPECT_EQ(game.device.detail().quality, each.value);
+    }
+}
+
 TEST(RaceSettings, CodesWorkOnlyWhereTheSettingsFileAllowsThem) {
     const std::string codes = R"("codeCoins10000": "rich", "codeLevel3": "leaves", "codeEveryCar": "fleet")";
     const struct {
@@ -241,17 +357,27 @@ TEST(RaceMenu, ShowsACachedPictureUnlessItIsBroken) {
     }
 }
 
+// The title's dialog and the race menus' one may both be alive, made in either order.
 TEST(RaceExit, OneBackKeyAsksOnceAndOneNoIsEnough) {
-    for (const char* firstScene : {kTitleScene, "LevelSelection"}) {
-        TestGame game(firstScene);
-        world().load("MainMenu");
-        game.step(2);
+    const std::vector<std::vector<std::string>> roads = {{kTitleScene, "MainMenu"},
+                                                         {"LevelSelection", "MainMenu"},
+                                                         {"LevelSelection", kTitleScene, "MainMenu"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.front() + " first, of " + std::to_string(road.size()));
+        TestGame game(road.front());
+        for (size_t i = 1; i < road.size(); ++i) {
+            world().load(road[i]);
+            game.step(2);
+        }
         for (int round = 0; round < 2; ++round) {
             game.send({.kind = InputEvent::Kind::Back});
             game.wait(0.5f);
+            const int asking = Place("ExitDialog/board/Stay").pressPoint().has_value() +
+                               Place("ExitQuestion/board/Stay").pressPoint().has_value();
+            EXPECT_EQ(asking, 1);
             EXPECT_FALSE(Place("Front/Start").pressPoint());
             game.tap(*Place("Stay").pressPoint());
-            EXPECT_TRUE(Place("Front/Start").pressPoint()) << firstScene;
+            EXPECT_TRUE(Place("Front/Start").pressPoint());
         }
     }
 }

@@ -58,6 +58,7 @@ TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
         {"CementTruck", "a bag", holdOf(&Manager::BagClick1), 476},
         {"CementTruck", "mixing", holdOf(&Manager::StartMix), 476},
         {"Level8", "the ceiling", holdOf(&Manager::BagClick4), 476},
+        {"Level7", "plaster", holdOf(&Manager::StartPlas), 476},
         {"Level6", "plaster", rubOf(&Manager::kandiCollider, &Manager::KandiLayer), 750},
         {"Level6", "paint", rubOf(&Manager::kandiCollider2, &Manager::paintLayer), 750},
         {"Level8", "stirring", stir, 750},
@@ -72,6 +73,37 @@ TEST(SiteSteps, FillsAndRubsTakeTheirCounts) {
         int steps = 1;
         while (steps < 1000 && !row.step(manager)) ++steps;
         EXPECT_EQ(steps, row.count) << row.work << " in " << row.scene;
+    }
+}
+
+using Park = void (Manager::*)(Ref<Object> obj, Ref<Object> collision);
+
+void parkCrane(Manager& manager, Ref<Object>, Ref<Object> car) {
+    manager.HitExcavator2(car);
+}
+
+// Only the digging handlers take note of what touched the spot: their routines open its collider again.
+TEST(SiteSteps, ParkingLeavesWhatTouchedTheSpotToTheDiggers) {
+    const struct {
+        const char *scene, *body, *spot;
+        Park park;
+    } cases[] = {
+        {"crane", "CraneBody", "spots/spot0", nullptr},
+        {"Level9", "AmbulanceBody", "@binItem", &Manager::peopleCollider},
+        {"Level9", "MixerBody", "@brushRubTag", &Manager::MixerCollider},
+        {"Level6", "MixerBody121", "@Finish", &Manager::MixerCollider2},
+        {"Level8", "backBody22", "@binItem", &Manager::DigCollider33},
+    };
+    for (const auto& row : cases) {
+        TestGame game(row.scene);
+        Manager& manager = game.get<Manager>("Manager");
+        manager.temp2 = manager.LevelUp;
+        if (row.park) {
+            (manager.*row.park)(game[row.body], game[row.spot]);
+        } else {
+            parkCrane(manager, game[row.body], game[row.spot]);
+        }
+        EXPECT_TRUE(manager.temp2 == manager.LevelUp) << row.scene << ": " << row.body;
     }
 }
 

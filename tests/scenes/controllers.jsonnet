@@ -10,7 +10,10 @@ local prop(name, at=[0, 0]) = kit.picture(name, 'props/common/crate', at) + loos
 };
 local props(name, count) = kit.group(name, [prop('%d' % i, [3 * i, 0]) for i in std.range(0, count - 1)], [0, 1]);
 local button(name) = { name: name, Image: {}, children: [kit.mark('picture')] } + kit.pulses;
-local truck(name) = kit.group(name, [kit.mark('tyres')]) + kit.box([1, 1]) + {
+// Child 6 is the pouring truck's drum.
+local truck(name) = kit.group(name, [kit.mark('tyres')] + std.makeArray(5, function(_) kit.mark('spare')) + [
+  kit.mark('drum') { RotateHelper: { enabled: false } },
+]) + kit.box([1, 1]) + {
   CarController: { TyresParent: 'tyres' },
   Animator: { enabled: false, states: { CarLifter: {} } },
   Animation: {},

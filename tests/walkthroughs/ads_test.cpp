@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "support/player.h"
 
 namespace tt {
@@ -53,8 +54,10 @@ TEST(Walkthrough, ads_consent) {
 
     answerConsent(player, "Refuse");
     EXPECT_FALSE(player.isShown("Banner"));
+    EXPECT_EQ(player.device().roomAbove(), 0) << "the stage takes the whole screen again";
     answerConsent(player, "Allow");
     EXPECT_TRUE(player.isShown("Banner"));
+    EXPECT_EQ(player.device().roomAbove(), 48) << "the banner covers nothing of the stage";
     answerConsent(player, "Refuse");
 
     enterTheDumpTruck(player);
@@ -79,6 +82,7 @@ TEST(Walkthrough, promotion) {
     pages[address("links")] = address("1") + "\n" + address("2") + "\n" + address("3");
     player.device().online = true;
     player.settings() = Settings::parse(R"({
+        "adFolder": "sample_ads",
         "promotionFeed": "https://example.org/feed",
         "newsLines": "https://example.org/news",
         "newsLinks": "https://example.org/links",
@@ -89,6 +93,16 @@ TEST(Walkthrough, promotion) {
     player.start("main");
     player.tap("BigBanner");
     player.shot("title");
+    int slots = 0;
+    for (const auto& [slot, slotRect] : input().targets()) {
+        if (!slot->path().starts_with("smartBannerCanvas/")) continue;
+        ++slots;
+        for (const auto& [button, buttonRect] : input().targets()) {
+            if (button->path().starts_with("smartBannerCanvas/")) continue;
+            EXPECT_FALSE(slotRect.overlaps(buttonRect)) << slot->path() << " covers " << button->path();
+        }
+    }
+    EXPECT_EQ(slots, 3) << "the two pictures and the big one's cross";
     player.tap("Dismiss");
     EXPECT_FALSE(player.isShown("BigBanner"));
     player.back();

@@ -57,6 +57,8 @@ TEST_P(Assembly, walkthrough) {
     assembleTruck(player);
     player.waitForScene(visit.next);
     for (const auto& [key, value] : visit.departure) EXPECT_EQ(player.key(key), value) << key;
+    player.wait(2.5f);
+    player.shot("the next station");
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, Assembly, testing::Range(0, 18));

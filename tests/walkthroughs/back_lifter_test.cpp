@@ -19,6 +19,14 @@ public:
     std::string at(const std::string& path) const { return job_ + path; }
     std::string button(const std::string& name = "Work") const { return at("activity/buttons/" + name); }
 
+    // Taps a button three times, as a child who cannot wait does.
+    void hammer(const std::string& name = "Work") {
+        waitUntil(pressable(button(name)));
+        wait(0.35f);  // while it rises into place
+        const Vec2 at = pointOf(button(name));
+        for (int taps = 0; taps < 3; ++taps) tap(at);
+    }
+
     // Holds an arrow until the level takes the arrows away.
     void drive(const std::string& arrow = "Right") { holdUntil(arrow, gone(arrow)); }
 
@@ -33,7 +41,7 @@ public:
     // One press a round, with pictures of the last but one.
     void work(int rounds, std::initializer_list<float> moments) {
         for (int round = 1; round <= rounds; ++round) {
-            tap(button());
+            hammer();
             if (round == rounds - 1) watch(moments);
         }
     }
@@ -56,10 +64,10 @@ private:
 TEST(Walkthrough, activity_0) {
     Lifter player(0, "cars");
     player.drive();
-    player.tap(player.button());
+    player.hammer();
     player.watch({2, 1.7f, 2.6f});
     EXPECT_TRUE(player.isShown(player.at("truck/Car1")));
-    player.tap(player.button());
+    player.hammer();
     player.watch({4});
     player.finish();
     EXPECT_TRUE(player.isShown(player.at("truck/Car2")));
@@ -70,9 +78,9 @@ TEST(Walkthrough, activity_1) {
     player.hold("Right", 3.6f);
     player.shot("pushing");
     player.drive();
-    player.tap(player.button());
+    player.hammer();
     for (int scoop = 0; scoop < 3; ++scoop) {
-        player.tap(player.button("Load"));
+        player.hammer("Load");
         if (scoop == 1) player.watch({1.2f, 1.9f, 1.8f});
     }
     player.finish();
@@ -82,7 +90,7 @@ TEST(Walkthrough, activity_2) {
     Lifter player(2, "concrete");
     for (int load = 0; load < 3; ++load) {
         player.drive();
-        player.tap(player.button());
+        player.hammer();
         if (load == 1) player.watch({4.6f, 1.5f});
         player.drive("Left");
         if (load == 1) player.watch({3.5f, 1.2f});
@@ -96,7 +104,7 @@ TEST(Walkthrough, activity_3) {
     for (int load = 0; load < 3; ++load) {
         player.drive();
         if (load == 1) player.shot("arrived");
-        player.tap(player.button());
+        player.hammer();
         if (load > 0) player.watch({2});
     }
     player.watch({3.7f});
@@ -114,7 +122,7 @@ TEST(Walkthrough, activity_5) {
     Lifter player(5, "trees");
     for (int tree = 0; tree < 3; ++tree) {
         player.drive();
-        player.tap(player.button());
+        player.hammer();
         if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.4f, 2.1f});
     }
     player.finish(2);
@@ -126,7 +134,7 @@ TEST(Walkthrough, activity_6) {
     Lifter player(6, "pool");
     for (int push = 0; push < 4; ++push) {
         player.drive(push == 0 ? "Right" : "Left");
-        player.tap(player.button());
+        player.hammer();
         player.watch({2.2f});
     }
     player.watch({5.8f});
@@ -137,7 +145,7 @@ TEST(Walkthrough, activity_7) {
     Lifter player(7, "holes");
     for (int hole = 0; hole < 6; ++hole) {
         player.drive();
-        player.tap(player.button());
+        player.hammer();
         if (hole == 2) player.watch({0.1f, 1.5f, 1.3f});
     }
     player.watch({5.2f});
@@ -190,7 +198,7 @@ TEST(Walkthrough, activity_12) {
 TEST(Walkthrough, activity_13) {
     Lifter player(13, "wrecking");
     player.drive();
-    player.tap(player.button());
+    player.hammer();
     player.watch({0.85f, 1.2f});
     player.work(5, {1.2f});
     player.work(6, {0.85f});
@@ -200,12 +208,12 @@ TEST(Walkthrough, activity_13) {
 TEST(Walkthrough, activity_14) {
     Lifter player(14, "sandbox");
     player.drive();
-    player.tap(player.button());
+    player.hammer();
     player.watch({1.4f, 1.6f});
     player.holdUntil("Left", [&] { return player.object(player.at("truck")).position().x < 3.9f; });
     player.watch({0.5f, 1.5f});
     player.drive();
-    player.tap(player.button());
+    player.hammer();
     player.finish(4.8f);
 }
 
@@ -232,7 +240,7 @@ TEST(Walkthrough, activity_17) {
     player.drive();
     player.watch({1});
     for (int pour = 0; pour < 3; ++pour) {
-        player.tap(player.button());
+        player.hammer();
         player.watch({1.8f});
     }
     player.finish();
@@ -240,7 +248,7 @@ TEST(Walkthrough, activity_17) {
 
 TEST(Walkthrough, activity_18) {
     Lifter player(18, "paving");
-    player.tap(player.button());
+    player.hammer();
     player.press("Right");
     player.watch({2, 2, 2, 1.8f});
     player.finish();
@@ -250,7 +258,7 @@ TEST(Walkthrough, activity_19) {
     Lifter player(19, "mowing");
     player.hold("Right", 2.5f);
     player.shot("cutter still up");
-    player.tap(player.button());
+    player.tap(player.button());  // a second tap would raise it again
     player.press("Right");
     player.watch({2, 2});
     player.waitUntil(shown("wayBack"));

@@ -40,6 +40,8 @@ namespace {
 void expectEnd(Player& player, const std::string& scene, const Keys& keys) {
     player.waitForScene(scene);
     for (const auto& [key, value] : keys) EXPECT_EQ(player.key(key), value) << key;
+    player.wait(2.5f);
+    player.shot("the next station");
 }
 
 TEST(Walkthrough, digging_corn) {

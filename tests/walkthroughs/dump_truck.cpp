@@ -32,6 +32,8 @@ TEST(Walkthrough, dump_truck_corn) {
     player.waitForScene("tractorWorking");
     EXPECT_EQ(player.key("Turn"), 0);
     EXPECT_EQ(player.key("activityNumber"), 3);
+    player.wait(2.5f);
+    player.shot("the next station");
 }
 
 TEST(Walkthrough, first_road) {
@@ -54,6 +56,8 @@ TEST(Walkthrough, first_road) {
         player.waitForScene("tractorWorking");
         EXPECT_EQ(player.key("Turn"), 24);
         EXPECT_EQ(player.key("activityNumber"), 2);
+        player.wait(2);
+        player.shot("the field");
     }
 
     // The touches alone play the same game again, every time.

@@ -202,6 +202,8 @@ private:
         shot("pump");
         player_.waitUntil(shown(at(stand + "full")));
         player_.release();
+        player_.wait(0.5f);
+        shot("full");
     }
 
     Player& player_;
@@ -267,6 +269,8 @@ void mend(Player& player, const std::string& job) {
     player.wait(1.6f);
     player.shot(job + " mended");
     player.waitUntil(gone("Bench"));
+    player.wait(0.5f);
+    player.shot("back in the bay");
 }
 
 void scan(Player& player, int first, int second) {

@@ -67,23 +67,49 @@ void haulToMarket(Player& player) {
     player.shot("level up");
 }
 
-TEST(Walkthrough, water_tower_corn) {
-    Player player("water_tower_corn");
-    player.start("DumpTruck2", {{"Turn", 5}});
-    haulToWaterTower(player);
-    EXPECT_EQ(player.key("Turn"), 5);
-    EXPECT_EQ(player.key("activityNumber"), 4);
+namespace {
+
+// The ways that the stories come to the water tower; all go on to the spraying.
+struct Haul {
+    std::string name;
+    Keys arrives;
+    Keys leaves;  // and the rest as they came
+};
+
+const Haul kHauls[] = {
+    {"corn", {{"activityNumber", 4}, {"Turn", 5}, {"TruckNumber", 1}}, {}},
+    {"apple_from_the_hub", {{"Turn2", 1}, {"activityNumber", 4}, {"Turn", 5}}, {{"Turn", 27}}},
+    {"apple",
+     {{"Turn2", 1}, {"activityNumber", 3}, {"Turn", 27}, {"PetrolNumber", 1}},
+     {{"activityNumber", 4}}},
+};
+
+void PrintTo(const Haul& haul, std::ostream* out) {
+    *out << haul.name;
 }
 
-TEST(Walkthrough, water_tower_apple) {
-    Player player("water_tower_apple");
-    player.start("DumpTruck2", {{"Turn", 5}, {"Turn2", 1}});
+struct WaterTower : testing::TestWithParam<Haul> {};
+
+TEST_P(WaterTower, LeadsOn) {
+    const Haul& haul = GetParam();
+    Player player("water_tower_" + haul.name);
+    player.start("DumpTruck2", haul.arrives);
     player.wait(1);
-    player.tap("Up");
+    player.tap("Up");  // changing lanes on the way costs nothing
     player.tap("Up");
     haulToWaterTower(player);
-    EXPECT_EQ(player.key("Turn"), 27);
+
+    Keys expected = haul.leaves;
+    expected.insert(haul.arrives.begin(), haul.arrives.end());
+    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
+    player.wait(2.5f);
+    player.shot("the next station");
 }
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, WaterTower, testing::ValuesIn(kHauls),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
 
 TEST(Walkthrough, second_tipping) {
     Player player("second_tipping");
@@ -97,12 +123,25 @@ TEST(Walkthrough, second_tipping) {
 }
 
 TEST(Walkthrough, market) {
-    Player player("market");
-    player.start("DumpTruck3", {{"Turn2", 1}});
-    EXPECT_TRUE(player.isShown("cargo/apples"));
-    haulToMarket(player);
-    player.tap("LevelUp/Home");
-    player.waitForScene("selection");
+    // The corn comes from the crusher and the apples from the orchard.
+    const struct {
+        const char* name;
+        Keys arrives;
+        const char* cargo;
+    } stories[] = {
+        {"market_corn", {{"activityNumber", 5}, {"Turn", 13}, {"TruckNumber", 3}}, "cargo/corn"},
+        {"market_apple", {{"Turn2", 1}, {"Turn", 29}, {"TruckNumber", 5}}, "cargo/apples"},
+    };
+    for (const auto& story : stories) {
+        SCOPED_TRACE(story.name);
+        Player player(story.name);
+        player.start("DumpTruck3", story.arrives);
+        EXPECT_TRUE(player.isShown(story.cargo));
+        EXPECT_EQ(player.count("cargo/*"), 1);
+        haulToMarket(player);
+        player.tap("LevelUp/Home");
+        player.waitForScene("selection");
+    }
 }
 
 }  // namespace tt

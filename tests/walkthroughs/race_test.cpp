@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/scene/world.h"
 #include "game/smalllevels/race/game_manager.h"
 #include "game/smalllevels/race/race_car.h"
 #include "support/player.h"
@@ -168,17 +169,27 @@ TEST(Walkthrough, race_overturned) {
     for (float pauseAt = 400;; pauseAt += 5) {
         ASSERT_LT(pauseAt, 500) << "the truck never overturned";
         Driver driver(player);
-        driver.holdGasTo(pauseAt);
-        player.wait(0.3f);
-        if (!Driver::isOver()) driver.holdGasTo(kPastTheCliff);
-        if (Driver::isOver()) break;
+        const Ref<GameManager> rules = world().first<GameManager>();
+        const auto hasTurnedOver = [&] { return rules->isDead; };
+        player.holdUntil("Gas", [&] { return driver.x() >= pauseAt || hasTurnedOver(); });
+        if (!hasTurnedOver()) player.wait(0.3f);
+        if (!hasTurnedOver())
+            player.holdUntil("Gas", [&] { return driver.x() >= kPastTheCliff || hasTurnedOver(); });
+        if (hasTurnedOver()) {
+            player.wait(2);
+            if (hasTurnedOver()) break;
+        }
         player.tap("PauseButton");
         player.tap("Paused/board/Replay");
     }
-    EXPECT_TRUE(player.get<GameManager>("Rules").isDead);
+    ASSERT_FALSE(player.isShown("Lost")) << "the truck has a moment to right itself";
     player.shot("on its roof");
+    player.waitUntil(shown("Lost"), 1.5f);
+    player.wait(1);
+    player.shot("lost");
     player.tap("Lost/board/Home");
     player.waitUntil(pressable("levels/0"));
+    EXPECT_EQ(gameClock().scale, 1);
 }
 
 struct EveryTruck : testing::TestWithParam<int> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
 
 namespace tt {
 namespace {
@@ -21,7 +22,11 @@ void loadHopper(Player& player, const std::string& items, const Place& hopper) {
 }
 
 void drive(Player& player, const Condition& left) {
+    for (int tap = 0; tap < 5; ++tap) player.tap("Paddle");
     player.hold("Paddle", 6);
+    const float driven = player.get<Slider>("statusSlider").value();
+    player.wait(1);
+    EXPECT_EQ(player.get<Slider>("statusSlider").value(), driven) << "a pause keeps the progress";
     player.press("Paddle");
     player.wait(10);
     player.shot("at work");
@@ -36,6 +41,7 @@ void crushCorn(Player& player) {
     loadHopper(player, "baskets", "hopper");
     for (int cob = 0; cob < kCobs; ++cob) {
         EXPECT_FALSE(player.canPress("boxx"));
+        for (int tap = 0; tap < 4; ++tap) player.tap("cornn");
         player.hold("cornn", 2);
         player.press("cornn");
         player.wait(2.5f);
@@ -99,30 +105,53 @@ void workTheField(Player& player) {
 
 namespace {
 
+// Each task as a story brings it, and the station that it leads on to.
 struct Visit {
     std::string name;
     Keys arrives;
     std::string next;
-    Keys leaves;
+    Keys leaves;  // and the rest as they came
 };
 
+const Keys::value_type kApple{"Turn2", 1};
+
 const Visit kVisits[] = {
-    {"ploughing", {{"activityNumber", 0}}, "PetrolFilling", {{"Turn", 0}}},
-    {"hauling", {{"activityNumber", 100}, {"Turn", 20}, {"Turn3", 1}}, "WashingLevel", {{"Turn3", 2}}},
+    {"ploughing", {{"activityNumber", 0}, {"TruckNumber", 2}}, "PetrolFilling", {{"Turn", 0}}},
+    {"orchard_ploughing",
+     {kApple, {"activityNumber", 0}, {"Turn", 100}, {"TruckNumber", 2}},
+     "PetrolFilling",
+     {{"Turn", 50}}},
+    {"hauling",
+     {{"activityNumber", 100}, {"Turn", 20}, {"Turn3", 1}, {"TruckNumber", 2}},
+     "WashingLevel",
+     {{"Turn3", 2}, {"TruckNumber", 0}}},
+    {"orchard_hauling",
+     {kApple, {"activityNumber", 100}, {"Turn", 20}, {"Turn3", 1}, {"TruckNumber", 1}},
+     "WashingLevel",
+     {{"Turn3", 2}, {"TruckNumber", 0}}},
     {"sowing", {{"activityNumber", 3}, {"TruckNumber", 2}}, "TruckAssembling", {{"TruckNumber", 0}}},
     {"spreading", {{"activityNumber", 3}, {"Turn", 1}}, "tractorWorking", {{"Turn", 2}}},
     {"mowing", {{"activityNumber", 3}, {"Turn", 2}}, "WashingLevel", {{"TruckNumber", 1}}},
-    {"watering", {{"activityNumber", 4}, {"Turn", 6}}, "mudWorking2", {{"Turn", 7}}},
+    {"watering", {{"activityNumber", 4}, {"Turn", 6}, {"TruckNumber", 1}}, "mudWorking2", {{"Turn", 7}}},
     {"growing", {{"activityNumber", 5}, {"Turn", 8}}, "TruckAssembling", {{"TruckNumber", 3}}},
-    {"spraying", {{"activityNumber", 5}, {"Turn", 9}}, "WashingLevel", {{"Turn", 10}}},
-    {"harvesting", {{"activityNumber", 5}, {"Turn", 11}}, "WashingLevel", {{"Turn", 12}}},
-    {"crushing", {{"activityNumber", 5}, {"Turn", 13}}, "DumpTruck3", {{"Turn", 13}}},
-    {"orchard_mowing", {{"Turn2", 1}, {"activityNumber", 100}, {"Turn", 23}}, "DumpTruck", {{"Turn", 23}}},
+    {"spraying",
+     {{"activityNumber", 5}, {"Turn", 9}, {"TruckNumber", 3}, {"PetrolNumber", 1}},
+     "WashingLevel",
+     {{"Turn", 10}, {"TruckNumber", 2}}},
+    {"harvesting",
+     {{"activityNumber", 5}, {"Turn", 11}, {"TruckNumber", 2}},
+     "WashingLevel",
+     {{"Turn", 12}, {"TruckNumber", 3}}},
+    {"crushing", {{"activityNumber", 5}, {"Turn", 13}, {"TruckNumber", 3}}, "DumpTruck3", {}},
+    {"orchard_mowing", {kApple, {"activityNumber", 100}, {"Turn", 23}, {"TruckNumber", 4}}, "DumpTruck", {}},
     {"flowers",
-     {{"Turn2", 1}, {"activityNumber", 3}, {"Turn", 24}},
+     {kApple, {"activityNumber", 3}, {"Turn", 24}},
      "PetrolFilling",
      {{"Turn", 25}, {"PetrolNumber", 1}}},
-    {"orchard_spraying", {{"Turn2", 1}, {"activityNumber", 3}, {"Turn", 26}}, "DumpTruck2", {{"Turn", 27}}},
+    {"orchard_spraying",
+     {kApple, {"activityNumber", 3}, {"Turn", 26}, {"PetrolNumber", 1}},
+     "DumpTruck2",
+     {{"Turn", 27}}},
 };
 
 void PrintTo(const Visit& visit, std::ostream* out) {
@@ -137,8 +166,12 @@ TEST_P(TractorField, LeadsOn) {
     player.start("tractorWorking", visit.arrives);
     workTheField(player);
 
-    EXPECT_EQ(player.scene(), visit.next);
-    for (const auto& [key, value] : visit.leaves) EXPECT_EQ(player.key(key), value) << key;
+    ASSERT_EQ(player.scene(), visit.next);
+    Keys expected = visit.leaves;
+    expected.insert(visit.arrives.begin(), visit.arrives.end());
+    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
+    player.wait(2.5f);
+    player.shot("the next station");
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, TractorField, testing::ValuesIn(kVisits),

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kStepBudget = 0.2;  // milliseconds, on average
 constexpr double kLoadBudget = 100;
+constexpr double kFrameTime = 1000.0 / 60;  // a step that takes longer makes the child wait for a frame
 constexpr int kFramesAtRest = 180;
 constexpr int kFramesBetweenLooks = 20;
 constexpr double kBusier = 1.1;  // how much more a frame must fill than the busiest so far to be timed
@@ -28,6 +29,7 @@ struct Figures {
     int frames = 0;
     double allSteps = 0;
     double worstStep = 0;
+    int lateSteps = 0;
     double worstDraw = 0;
     MeteredSurface::Reading busiest;
 
@@ -108,6 +110,7 @@ private:
         }
         figures.allSteps += time;
         figures.worstStep = std::max(figures.worstStep, time);
+        if (time > kFrameTime) ++figures.lateSteps;
         if (++figures.frames % kFramesBetweenLooks == 0) measureDrawing(figures);
     }
 
@@ -133,16 +136,19 @@ private:
 
     void print(double reference) const {
         std::printf(
-            "Processor time in ms. The reference frame takes %.1f here. Budgets: load %g, step %g.\n\n",
-            reference, kLoadBudget, kStepBudget);
-        std::printf("%-20s %7s %8s %7s %7s %7s %7s %6s %6s %6s\n", "scene", "load", "1st draw", "frames",
-                    "step", "worst", "draw", "x ref", "fill", "calls");
+            "Processor time in ms. The reference frame takes %.1f here. Budgets: load %g, step %g.\n"
+            "Late are the steps that alone took longer than a frame, %.1f.\n\n",
+            reference, kLoadBudget, kStepBudget, kFrameTime);
+        std::printf("%-20s %7s %8s %7s %7s %7s %5s %7s %6s %6s %6s\n", "scene", "load", "1st draw", "frames",
+                    "step", "worst", "late", "draw", "x ref", "fill", "calls");
         for (const auto& [scene, figures] : figures_) {
-            const bool isOver = figures.load > kLoadBudget || figures.meanStep() > kStepBudget;
-            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %7.1f %6.2f %6.1f %6d%s\n", scene.c_str(),
+            const bool isOver =
+                figures.load > kLoadBudget || figures.meanStep() > kStepBudget || figures.lateSteps > 0;
+            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %6d%s\n", scene.c_str(),
                         figures.load, figures.firstDraw, figures.frames, figures.meanStep(),
-                        figures.worstStep, figures.worstDraw, figures.worstDraw / reference,
-                        figures.busiest.stagesFilled, figures.busiest.calls, isOver ? "  over budget" : "");
+                        figures.worstStep, figures.lateSteps, figures.worstDraw,
+                        figures.worstDraw / reference, figures.busiest.stagesFilled, figures.busiest.calls,
+                        isOver ? "  over budget" : "");
         }
     }
 

@@ -11,10 +11,11 @@ local piece = parts.piece, each = parts.each;
 local panelRows = [5, 4, 5];
 local brushingHint = hints.rub('brush', 'masks/*');
 
-local flatTyre = kit.group('wheel', [
+// Squashed, with the rim sunk towards the floor, until the pump has filled it.
+local flatTyre(squash=0.78, sag=0.8) = kit.group('wheel', [
   piece(tyreSheet, 'shadow'),
-  piece(tyreSheet, 'tyre') + parts.grows(parts.repairBar, { scale: [1.1, 0.78] }),
-  piece(tyreSheet, 'rim') + parts.grows(parts.repairBar, { shift: [0, -0.8] }),
+  piece(tyreSheet, 'tyre') + parts.grows(parts.repairBar, { scale: [1.1 + (0.78 - squash) * 0.5, squash] }),
+  piece(tyreSheet, 'rim') + parts.grows(parts.repairBar, { shift: [0, -sag] }),
 ]);
 local fullTyre = [piece(tyreSheet, id) for id in ['shadow', 'tyre', 'rim']];
 local tyreGleam = effects.twinkles('full', [-1.1, -0.4], [4, 4]) + kit.hidden;
@@ -35,7 +36,8 @@ local pump = kit.group('pump', [
 local pumpHint(prefix='') = hints.hold(prefix + 'pump/button/AirFillWorking');
 
 local air = {
-  steps: [flatTyre, pump] + parts.fillers(2) + [tyreGleam],
+  // Nothing is stuck in this one, so it may sag further.
+  steps: [flatTyre(0.7, 1), pump] + parts.fillers(2) + [tyreGleam],
   hints: [pumpHint()],
   mended: fullTyre,
 };
@@ -51,7 +53,7 @@ local tyre =
   {
     icon: kit.group('tyre', fullTyre[1:]) { scale: 0.165, at: [0.18, 0.07] },
     steps: [
-      flatTyre,
+      flatTyre(),
       parts.clearing(tyreSheet.part.nail.sprite, [[-2.7, 0.55], [0.35, 0.45], [-1.2, 0.95], [1.25, -1.7]]),
       parts.blower + parts.comesTo([5, -0.6]),
       parts.dust([[-3, -1.3], [0.8, -0.8]]),

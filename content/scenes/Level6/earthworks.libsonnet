@@ -88,7 +88,7 @@ function(ground, plot)
     ]),
     kit.group('cones', [prop('cone', 'cone', [plot[0] + x, trenchY]) { scale: 0.7 } for x in [3.4, 4.1]]),
     kit.group('spoil', [
-      prop('heap', 'heap_large') { scale: 0, children: [site.tapTarget('WaterBubble', 'tip', [3.4, 3.6])] },
+      prop('heap', 'heap_large') { scale: 0, children: [site.tapTarget('WaterBubble', 'tip', [0, 2.35])] },
     ], [3.1, trenchY]) { scale: 0.8, order: kit.order.prop },
   ]) + kit.hidden;
 

@@ -27,7 +27,7 @@ local contents = '/MixingPopPlace/MixingPop/contents';
 local dropsAt = { powder: 2, sand: 3.3, water: 4.6 };
 local drumOpens = kit.mark('drumOpens') + kit.hidden + audio.source('drumOpens', 'splash') + kit.plays(
   6,
-  [kit.track('scale', [[0.5, 0], [1.1, 1]], on='/MixingPopPlace/MixingPop', ease='outBack')]
+  [kit.track('scale', [[0.5, 0], [1.1, 1]], on='/MixingPopPlace/' + part, ease='outBack') for part in ['MixingPop', 'stand']]
   + [kit.track('scale', [[dropsAt[id], 0], [dropsAt[id] + 0.8, 1]], on=contents + '/' + id) for id in std.objectFields(dropsAt)],
   events=[{ time: time, actions: audio.play('.') } for time in std.objectValues(dropsAt)]
          + [{ time: 5.9, actions: { show: '/Canvas/Mix' } }],

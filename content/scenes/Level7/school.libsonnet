@@ -41,6 +41,15 @@ function(ground)
       events: [{ time: 1.3, actions: audio.play('/sounds/DrillSound') }],
     } }),
   ]) + kit.hidden + kit.popsIn() + site.drives(-6, 12) + site.leadsCameraWhileDriven(2.4);
+  // Manager sends it off at a crawl once the second boulder is broken; it speeds up, or it would idle under the
+  // first part's panel while the child fits it.
+  local leaving = digger {
+    Animation+: { clips+: { leave: { length: 3, tracks: [
+      kit.track('x', [[0, part.at[0]], [3, part.at[0] + 16]], on=part.name, ease='inQuad')
+      for part in digger.children
+      if std.isObject(part) && std.objectHas(part, 'at') && part.name != 'ExcavatorBody'
+    ] } } },
+  };
 
   local toolStand = kit.group('toolStand', at=[1.3, ground], children=[
     kit.picture('crate', 'props/common/crate'),
@@ -84,14 +93,18 @@ function(ground)
     // The finished school, with its root under the door.
     picture: kit.group('school', each(function(name, part, _) picture(name, part, [0, part.y]))[2:]),
     object: kit.group('school', [
-              digger,
+              leaving,
               toolStand,
               excavator.toolChange(implements.breaker('breaker') { scale: 0.75 }, [3.2, 0.5]),
               kit.group('stones', [stone('first', 8.2), stone('second', 11.8)]),
               kit.picture('footing', 'sites/house/slab', [plot[0], plot[1] - 0.1]) + kit.hidden + kit.popsIn() + { order: kit.order.prop - 5 },
               slots { order: kit.order.prop },
             ] + trays) + kit.hidden
-            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [{ show: 'footing' }, { show: 'slots/part0' }]),
+            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [
+              { show: 'footing' },
+              { show: 'slots/part0' },
+              { call: 'Animation.playClip', on: 'Excavator', with: 'leave' },
+            ]),
     cues: [
       excavator.toolChangeCue { targets: ['school/' + super.targets[0]], to: ['school/' + super.to[0]] },
       hints.tap(['school/stones/%s/target/button' % name for name in ['first', 'second']]),

@@ -55,6 +55,10 @@ float punch(float t) {
     return std::sin(t * kSwings * 2 * std::numbers::pi_v<float>) * std::exp2(-6 * t) * (1 - t);
 }
 
+bool isSameKind(const Tween::Parameters& a, const Tween::Parameters& b) {
+    return a.kind == b.kind && a.way == b.way && a.swayed == b.swayed;
+}
+
 void launch(Ref<Object> object, Tween::Parameters is, Options options,
             std::function<void(float)> onValue = {}, Vec3 from = Vec3(0)) {
     const bool steady = is.kind != Kind::Scale && is.kind != Kind::Rotate;
@@ -144,7 +148,7 @@ void Tweens::add(Tween tween) {
     for (Tween& other : running_) {
         if (other.over || other.object != tween.object) continue;
         if (tween.is.kind == Kind::Value || other.is.kind == Kind::Value) break;
-        if (other.is.kind != tween.is.kind) continue;
+        if (!isSameKind(other.is, tween.is)) continue;
         // A paused twin would never get anywhere, so it gives way too.
         if (other.is == tween.is && !other.paused) return;
         other.end();

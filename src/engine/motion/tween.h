@@ -10,8 +10,9 @@
 // Motions that run by themselves in scaled time, and rest while their object is hidden.
 //
 // A new tween replaces a running one of its kind on the same object, unless all their parameters are the
-// same: then the new one is dropped. Value tweens neither replace nor are replaced, and the search for a
-// rival ends at the first of them.
+// same: then the new one is dropped. The kinds are move, move-from, scale, rotate, rotate-by, and a punch
+// or shake of each of position, rotation and scale, so that a bump of a truck's angle leaves its idle bob
+// going. Value tweens neither replace nor are replaced, and the search for a rival ends at the first of them.
 namespace tt::tween {
 
 enum class Loop { None, Restart, PingPong };  // in a scene: "none", "restart", "pingPong"

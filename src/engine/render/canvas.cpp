@@ -1,6 +1,12 @@
 #include "engine/render/canvas.h"
 
+#include "engine/scene/schema.h"
+
 namespace tt {
+
+void Canvas::describe(Schema& schema) {
+    FIELDS(aboveStage);
+}
 
 Canvas* canvasOf(const Object& object) {
     for (const Object* above = &object; above; above = above->parent().orNull()) {

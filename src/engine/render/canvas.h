@@ -12,6 +12,10 @@ inline constexpr View kCanvasView{};
 class Canvas : public Component {
 public:
     bool inWorld = false;  // left behind in the world, where it zooms with the camera
+    // What is on it shows only in the room that the device keeps above the stage: lay it out above y 360.
+    bool aboveStage = false;
+
+    void describe(Schema& schema) override;
 };
 
 // The nearest canvas on or above the object; null in the world.

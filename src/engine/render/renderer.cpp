@@ -46,7 +46,8 @@ void Renderer::draw() {
     static const Camera kUsualColors;
     const Camera& camera = findCamera() ? mainCamera() : kUsualColors;
     const PixelSize screen = surface_->size();
-    const int fullHeight = fitStage(screen).height;
+    const int room = device().roomAbove();
+    const int fullHeight = fitStage(screen, room).height;
     const int height = std::min(fullHeight, device().detail().resolution.value_or(screen).height);
     targetSize_ = {screen.width * height / fullHeight, screen.height * height / fullHeight};
     target_ = height < fullHeight ? sized(coarse_, targetSize_) : nullptr;
@@ -54,9 +55,10 @@ void Renderer::draw() {
     drawCalls_ = 0;
     surface_->setTarget(target_);
     surface_->clear(premultiplied(camera.background.withAlpha(1)));
-    const Rect stage = toRect(fitStage(targetSize_));
+    const Rect stage = toRect(fitStage(targetSize_, room));
     drawMargins(stage, premultiplied(camera.marginTop), premultiplied(camera.marginBottom));
-    drawStage(stage);
+    drawStage(stage, {{stage.min.x, stage.min.y - stage.size().y * room / kStageHeight},
+                      {stage.max.x, stage.min.y}});
     if (target_) {
         surface_->setTarget(nullptr);
         drawBlock(target_, Blend::Replace, toRect(screen), toRect(screen));
@@ -87,9 +89,9 @@ void Renderer::drawMargins(const Rect& stage, Rgba top, Rgba bottom) {
     }
 }
 
-void Renderer::drawStage(const Rect& stage) {
+void Renderer::drawStage(const Rect& stage, const Rect& above) {
     const float quality = static_cast<float>(device().detail().quality) / kBestQuality;
-    survey_.walk(world().top(), stage, toRect(targetSize_), blend(0.5f, 1.0f, quality));
+    survey_.walk(world().top(), stage, above, toRect(targetSize_), blend(0.5f, 1.0f, quality));
 
     const std::vector<Survey::Item>& items = survey_.items;
     for (std::size_t first = 0, last = 0; first < items.size(); first = last) {

@@ -37,7 +37,7 @@ private:
 
     Texture* sized(Sheet& sheet, PixelSize size);
     void drawMargins(const Rect& stage, Rgba top, Rgba bottom);
-    void drawStage(const Rect& stage);
+    void drawStage(const Rect& stage, const Rect& above);
     void drawMasked(std::span<const Survey::Item> items, const Masking& masking);
     void paint(std::span<const Survey::Item> items, DrawList& list);
     void drawBlock(Texture* texture, Blend blend, const Rect& area, const Rect& whole,

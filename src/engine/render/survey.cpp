@@ -19,8 +19,9 @@ View drawnWorldView() {
 
 }  // namespace
 
-void Survey::walk(const Object& top, const Rect& stage, const Rect& screen, float detail) {
+void Survey::walk(const Object& top, const Rect& stage, const Rect& above, const Rect& screen, float detail) {
     stage_ = stage;
+    above_ = above;
     screen_ = screen;
     items.clear();
     masks.clear();
@@ -45,10 +46,11 @@ void Survey::visit(const Object& object, Item item, Matrix world) {
     std::optional<Rect> childClip;
     bool hidesChildren = false;
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const Canvas*>(component.get())) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
             if (!component->isEnabled()) return;
             item.canvasOrder = item.order;
             setting.view = canvasView_;
+            if (canvas->aboveStage) setting.clip = above_;
         } else if (const auto* veil = dynamic_cast<const Veil*>(component.get());
                    veil && component->isEnabled()) {
             setting.alpha *= veil->veilAlpha();

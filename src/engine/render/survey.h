@@ -27,14 +27,14 @@ public:
     std::vector<Item> items;
     std::vector<PlacedMask> masks;
 
-    // Both rectangles are in the target's pixels.
-    void walk(const Object& top, const Rect& stage, const Rect& screen, float detail);
+    // All three rectangles are in the target's pixels; `above` is the strip kept free above the stage.
+    void walk(const Object& top, const Rect& stage, const Rect& above, const Rect& screen, float detail);
 
 private:
     void visit(const Object& object, Item item, Matrix world);
 
     Matrix canvasView_{1};
-    Rect stage_, screen_;
+    Rect stage_, above_, screen_;
 };
 
 }  // namespace tt

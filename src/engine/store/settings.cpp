@@ -49,7 +49,7 @@ Settings Settings::parse(std::string_view document, std::string source) {
         } else if (isListOfTexts(value)) {
             settings.values_[name] = value.get<std::vector<std::string>>();
         } else {
-            throw SettingsError(source + ": \"" + name + "\" must be a text, true, false or a list of texts");
+            settings.values_[name] = std::monostate();
         }
     }
     settings.source_ = std::move(source);
@@ -74,6 +74,18 @@ bool Settings::flag(std::string_view name, bool fallback) const {
 
 std::vector<std::string> Settings::list(std::string_view name, std::vector<std::string> fallback) const {
     return get(name, std::move(fallback), "a list of texts");
+}
+
+void Settings::check(const SettingKinds& kindOf) const {
+    // In the order of SettingKind, which is that of the values' variant.
+    constexpr const char* kKinds[] = {"a text", "true or false", "a list of texts"};
+    for (const auto& [name, value] : values_) {
+        const std::optional<SettingKind> kind = kindOf(name);
+        if (!kind) throw SettingsError(source_ + ": \"" + name + "\" is not a setting of this game");
+        const auto index = static_cast<std::size_t>(*kind);
+        if (value.index() != index)
+            throw SettingsError(source_ + ": \"" + name + "\" must be " + kKinds[index]);
+    }
 }
 
 void unlessMisset(const std::function<void()>& useSettings) {

@@ -25,6 +25,26 @@ Sprite cachedPicture(std::string_view key) {
     return Sprite::fromFileBytes(std::string(key), decodeBase64(preferences().getText(key)));
 }
 
+PictureWork PictureWork::decode(std::string name, std::string bytes, bool keep) {
+    PictureWork work;
+    device().runAside(
+        [state = work.state_, name = std::move(name), bytes = std::move(bytes), keep]() mutable {
+            state->picture = Sprite::fromFileBytes(std::move(name), bytes);
+            if (keep && state->picture) state->text = pictureAsText(state->picture);
+            state->done.store(true, std::memory_order_release);
+        });
+    return work;
+}
+
+PictureWork PictureWork::fromStore(std::string_view key) {
+    PictureWork work;
+    device().runAside([state = work.state_, name = std::string(key), text = preferences().getText(key)] {
+        state->picture = Sprite::fromFileBytes(name, decodeBase64(text));
+        state->done.store(true, std::memory_order_release);
+    });
+    return work;
+}
+
 bool showPicture(Image& slot, const Sprite& picture) {
     if (!picture) return false;
     slot.sprite = picture;

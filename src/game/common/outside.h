@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,31 @@ void openLink(const std::string& link);
 // The store keeps a picture as Base64 text of a JPEG. One that is missing or broken reads as empty.
 std::string pictureAsText(const Sprite& picture);
 Sprite cachedPicture(std::string_view key);
+
+// Decoding a large picture, or encoding one for the store, would hold up a frame, so it is done aside where
+// the device can. Ask once a frame whether it is done; dropping it gives the result up.
+class PictureWork {
+public:
+    // From a file's bytes; with `keep`, it also makes the text that the store keeps.
+    static PictureWork decode(std::string name, std::string bytes, bool keep = false);
+    // From what the store keeps under the key.
+    static PictureWork fromStore(std::string_view key);
+
+    bool isDone() const { return state_->done.load(std::memory_order_acquire); }
+    // Once it is done. Empty if the bytes were no picture, or too large a one.
+    const Sprite& picture() const { return state_->picture; }
+    const std::string& asText() const { return state_->text; }
+
+private:
+    struct State {
+        std::atomic<bool> done = false;
+        Sprite picture;
+        std::string text;
+    };
+
+    PictureWork() = default;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 // With an empty picture it leaves the slot as it was, and returns false.
 bool showPicture(Image& slot, const Sprite& picture);

@@ -61,7 +61,7 @@ Routine Manager::ChangeWait() {
 }
 
 void Manager::HitStone(Ref<Object> collision) {
-    parkAt(temp2, collision, {-4.5f, 0, 0});
+    parkAt(collision, {-4.5f, 0, 0});
 }
 
 void Manager::CatchStone() {
@@ -102,7 +102,7 @@ void Manager::showForeman() {
 }
 
 void Manager::DigCollider2(Ref<Object> collision) {
-    parkAt(temp2, collision, {-4, 0, 0});
+    parkAt(collision, {-4, 0, 0});
 }
 
 void Manager::Dig2() {
@@ -171,7 +171,7 @@ void Manager::StartCementWorking2() {
 
 void Manager::MixerCollider2(Ref<Object> obj, Ref<Object> collision) {
     obj->get<BoxCollider>().disable();
-    parkAt(obj, collision, {2.7f, 2, 0});
+    parkAt(collision, {2.7f, 2, 0});
 }
 
 void Manager::PutCement2() {

@@ -110,7 +110,7 @@ Routine Manager::PlacingWait(Ref<Object> collision) {
 }
 
 void Manager::HitExcavator2(Ref<Object> collision) {
-    parkAt({}, collision, {-4, 0, 0});
+    parkAt(collision, {-4, 0, 0});
     DumpTruck->setPosition(CurrentTruck->position() + Vec3(15, 0, 0));
 }
 

@@ -39,16 +39,16 @@ void setWorking(Ref<Object> spot, bool working) {
 }  // namespace
 
 void Manager::HitExcavator(Ref<Object> obj, Ref<Object> collision) {
-    parkAt(obj, collision, story::Turn.is(story::turn::kApplePicking) ? Vec3(1.8f, 1.2f, 0) : Vec3(1, 2, 0));
+    parkAt(collision, story::Turn.is(story::turn::kApplePicking) ? Vec3(1.8f, 1.2f, 0) : Vec3(1, 2, 0));
+    temp2 = obj;
 }
 
-void Manager::parkAt(Ref<Object> body, Ref<Object> spot, Vec3 offset) {
+void Manager::parkAt(Ref<Object> spot, Vec3 offset) {
     ButtonOff();
     spot->get<BoxCollider>().disable();
     spot->child(kTargetHolder)->show();
     tween::moveTo(CurrentTruck, spot->position() + offset, 2);
     temp = spot;
-    temp2 = body;
 }
 
 void Manager::CatchDust(Ref<Object> obj) {

@@ -14,7 +14,8 @@ constexpr int kScoops = 6, kHoles = 4;
 }  // namespace
 
 void Manager::HitExcavator5(Ref<Object> obj, Ref<Object> collision) {
-    parkAt(obj, collision, {2, 0.5f, 0});
+    parkAt(collision, {2, 0.5f, 0});
+    temp2 = obj;
 }
 
 void Manager::CatchDust5() {

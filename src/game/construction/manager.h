@@ -317,7 +317,7 @@ private:
     Routine Wait53();  // brings the level-up panel
 
     // digging.cpp
-    void parkAt(Ref<Object> body, Ref<Object> spot, Vec3 offset);  // and shows the spot's tap target
+    void parkAt(Ref<Object> spot, Vec3 offset);  // and shows the spot's tap target
     Routine ExcavatorWait();
     void startGathering();
 

@@ -28,7 +28,7 @@ void Manager::Level7Start() {
 }
 
 void Manager::HitStone2(Ref<Object> collision) {
-    parkAt(temp2, collision, {-3.2f, 2, 0});
+    parkAt(collision, {-3.2f, 2, 0});
 }
 
 void Manager::CatchStone2() {

@@ -25,7 +25,7 @@ void setFlowing(Ref<Object> mixer, bool flowing) {
 
 void Manager::peopleCollider(Ref<Object> obj, Ref<Object> collision) {
     obj->get<BoxCollider>().disable();
-    parkAt(obj, collision, {-0.5f, -3, 0});
+    parkAt(collision, {-0.5f, -3, 0});
 }
 
 void Manager::CatchPeople() {
@@ -48,8 +48,8 @@ Routine Manager::LadderWait() {
     countTowards(kPeople, kRescuer);
 }
 
-void Manager::MixerCollider(Ref<Object> obj, Ref<Object> collision) {
-    parkAt(obj, collision, {3.1f, 1, 0});
+void Manager::MixerCollider(Ref<Object>, Ref<Object> collision) {
+    parkAt(collision, {3.1f, 1, 0});
 }
 
 void Manager::PutCement() {

@@ -38,7 +38,7 @@ bool Manager::countTowards(int count, int truck) {
 }
 
 void Manager::DigCollider(Ref<Object> collision) {
-    parkAt(temp2, collision, {-4, 0, 0});
+    parkAt(collision, {-4, 0, 0});
 }
 
 void Manager::Dig() {

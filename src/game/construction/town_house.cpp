@@ -18,7 +18,7 @@ void Manager::Level8Start() {
 }
 
 void Manager::DigCollider33(Ref<Object> obj, Ref<Object> collision) {
-    parkAt(obj, collision, {1, 0, 0});
+    parkAt(collision, {1, 0, 0});
     temp = obj;
 }
 

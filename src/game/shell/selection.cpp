@@ -61,7 +61,8 @@ constexpr float kBoardingSeconds = 0.5f;
 void selection::describe(Schema& schema) {
     Menu::describe(schema);
     FIELDS(Scroller, cornObj, appleObj, Scroll1, Scroll2, sb, sb2, driverSound, Trucks, Drivers);
-    HANDLERS(CornClick, AppleClick, nextPress, backPress, ChangeVal, GoToLevel1, StartRace);
+    HANDLERS(CornClick, AppleClick, tweenOnUpdateCallBack1, tweenOnUpdateCallBack2, nextPress, backPress,
+             ChangeVal, GoToLevel1, StartRace);
     HANDLERS(GoToMain, GoToMain2, PlazaLevel, washing, LoadNextLevel);
 }
 

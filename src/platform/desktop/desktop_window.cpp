@@ -31,6 +31,8 @@ public:
         if (isWebAddress(url)) SDL_OpenURL(url.c_str());
     }
 
+    void runAside(std::function<void()> work) override { runOnThread(std::move(work)); }
+
     bool isOnline() const override {
         ifaddrs* first = nullptr;
         if (getifaddrs(&first) != 0) return false;

@@ -79,7 +79,7 @@ void SdlWindow::translateKey(const SDL_KeyboardEvent& key) {
 
 void SdlWindow::reportFinger(Kind kind, SDL_FingerID id, float across, float down) {
     const PixelSize screen = screenSize();
-    const PixelRect stage = fitStage(screen);
+    const PixelRect stage = fitStage(screen, roomAbove());
     const float x = (across * screen.width - stage.x) * kStageWidth / stage.width;
     const float y = (down * screen.height - stage.y) * kStageHeight / stage.height;
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "game/shell/ads/ad_provider.h"
@@ -32,11 +34,10 @@ public:
 
     Answer fetch(const AdRequest& request) override {
         std::deque<fs::path>& queue = request.format == AdFormat::Banner ? banners_ : posters_;
-        while (!queue.empty()) {
-            const fs::path file = queue.front();
-            queue.pop_front();
-            if (const Sprite picture = readPicture(file)) {
-                queue.push_back(file);
+        for (std::optional<fs::path> file; (file = next(queue));) {
+            if (const Sprite picture = readPicture(*file)) {
+                const std::lock_guard hold(mutex_);
+                queue.push_back(*file);
                 return {.picture = picture};
             }
         }
@@ -44,6 +45,16 @@ public:
     }
 
 private:
+    // A file that is being read is out of the queue, and one that cannot be read does not come back.
+    std::optional<fs::path> next(std::deque<fs::path>& queue) {
+        const std::lock_guard hold(mutex_);
+        if (queue.empty()) return std::nullopt;
+        fs::path file = std::move(queue.front());
+        queue.pop_front();
+        return file;
+    }
+
+    std::mutex mutex_;
     std::deque<fs::path> banners_, posters_;
 };
 

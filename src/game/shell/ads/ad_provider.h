@@ -33,6 +33,7 @@ public:
     };
 
     virtual ~AdProvider() = default;
+    // Called aside from the frame, maybe on a thread of its own while another call is under way.
     virtual Answer fetch(const AdRequest& request) = 0;
 };
 

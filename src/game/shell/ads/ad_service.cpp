@@ -1,8 +1,11 @@
 #include "game/shell/ads/ad_service.h"
 
+#include <atomic>
+
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/services.h"
 #include "engine/store/preferences.h"
 #include "game/common/outside.h"
 
@@ -15,6 +18,11 @@ constexpr const char* kNotInitialised = "not initialised";
 constexpr int kReward = 1;
 
 }  // namespace
+
+struct AdService::Asking {
+    std::atomic<bool> done = false;
+    AdProvider::Answer answer;
+};
 
 void AdService::describe(Schema& schema) {
     FIELDS(banner, fullScreen, poster, inspector, report);
@@ -45,29 +53,41 @@ Routine AdService::runInNextFrame(std::function<void()> action) {
     action();
 }
 
-void AdService::fill(const AdHandle& ad, const AdRequest& request, const OnLoad& done) {
-    const AdProvider::Answer answer = !provider_ ? AdProvider::Answer{.error = kNotInitialised}
-                                      : refused_ ? AdProvider::Answer{.error = kNoConsent}
-                                                 : provider_->fetch(request);
+Routine AdService::fetch(AdHandle ad, AdRequest request, OnLoad done) {
+    co_await nextFrame();
+    const auto asking = std::make_shared<Asking>();
+    if (!provider_ || refused_) {
+        asking->answer.error = !provider_ ? kNotInitialised : kNoConsent;
+        asking->done = true;
+    } else {
+        // Reading and decoding a picture would hold up the frame.
+        device().runAside([asking, provider = provider_, request] {
+            asking->answer = provider->fetch(request);
+            asking->done.store(true, std::memory_order_release);
+        });
+    }
+    while (!asking->done.load(std::memory_order_acquire)) co_await nextFrame();
+
+    const bool isBanner = request.format == AdFormat::Banner;
+    if (isBanner && ad != banner_) co_return;  // destroyed or replaced meanwhile
+    const AdProvider::Answer& answer = asking->answer;
     lastAnswers_[request.unitId] = answer.picture ? answer.picture.name() : answer.error;
     ad->picture = answer.picture;
     ad->value = answer.value;
     done(answer.picture ? ad : nullptr, answer.error);
+    if (!isBanner) co_return;
+    refreshBanner();
+    if (ad->picture) ad->onPaid(ad->value);
 }
 
 void AdService::load(const AdRequest& request, OnLoad done) {
-    inNextFrame([this, request, done] { fill(std::make_shared<Ad>(), request, done); });
+    start(fetch(std::make_shared<Ad>(), request, std::move(done)));
 }
 
 AdHandle AdService::loadBanner(const AdRequest& request, OnLoad done) {
     banner_ = std::make_shared<Ad>();
     setBannerShown(true);
-    inNextFrame([this, ad = banner_, request, done] {
-        if (ad != banner_) return;
-        fill(ad, request, done);
-        refreshBanner();
-        if (ad->picture) ad->onPaid(ad->value);
-    });
+    start(fetch(banner_, request, std::move(done)));
     return banner_;
 }
 
@@ -78,7 +98,9 @@ void AdService::setBannerShown(bool shown) {
 
 void AdService::refreshBanner() {
     banner->sprite = banner_ ? banner_->picture : Sprite();
-    banner->object().setShown(banner->sprite && bannerShown_ && !refused_);
+    const bool shown = banner->sprite && bannerShown_ && !refused_;
+    banner->object().setShown(shown);
+    device().setRoomAbove(shown ? static_cast<int>(banner->size.value_or(banner->rect().size()).y) : 0);
 }
 
 std::string AdService::whyNotShow(const Ad& ad) const {

@@ -74,12 +74,14 @@ public:
 
 private:
     Routine runInNextFrame(std::function<void()> action);
-    void fill(const AdHandle& ad, const AdRequest& request, const OnLoad& done);
+    struct Asking;
+    // Asks the provider aside from the frame, and tells of the answer in a later frame.
+    Routine fetch(AdHandle ad, AdRequest request, OnLoad done);
     std::string whyNotShow(const Ad& ad) const;
     void refreshBanner();
     void holdGame();
 
-    std::unique_ptr<AdProvider> provider_;
+    std::shared_ptr<AdProvider> provider_;            // shared with what asks it aside
     std::map<std::string, std::string> lastAnswers_;  // by unit id, for the inspector
     AdHandle banner_, showing_;
     OnReward reward_;

@@ -110,7 +110,13 @@ Routine SmallAd::GetText(std::string address) {
     const std::shared_ptr<Download> file = device().http().get(address);
     while (!file->isDone()) co_await nextFrame();
     const std::string& bytes = file->result().body;
-    if (std::exchange(lastFile_, bytes) != bytes) tempSpr = Sprite::fromFileBytes(address, bytes);
+    if (bytes != lastFile_) {
+        const PictureWork work = PictureWork::decode(address, bytes, true);
+        while (!work.isDone()) co_await nextFrame();
+        lastFile_ = bytes;  // with what it gave, so that a pass that overlaps this one sees both or neither
+        tempSpr = encoded_ = work.picture();
+        cacheText_ = work.asText();
+    }
     if (tempSpr) co_return LoadGameSpr(tempSpr);
     debugLog(file->result().ok() ? "not a picture, or too large a one" : file->result().error);
     start(DownloadAndSaveXML());
@@ -141,9 +147,13 @@ void smartBannerScript::onStart() {
     instance = this;
     const Slot* listed = slotWhere(&Slot::panel, object());
     const Slot& slot = listed ? *listed : kSlots[0];
-    if (preferences().getInt(slot.flagKey) != 1) return;
-    const Sprite newPhoto = cachedPicture(slot.pictureKey);
-    if (showPicture(*tempImage, newPhoto) && slot.framed) revealFrame(*tempImage);
+    if (preferences().getInt(slot.flagKey) == 1) start(showCached(slot.pictureKey, slot.framed));
+}
+
+Routine smartBannerScript::showCached(std::string_view key, bool framed) {
+    const PictureWork newPhoto = PictureWork::fromStore(key);
+    while (!newPhoto.isDone()) co_await nextFrame();
+    if (showPicture(*tempImage, newPhoto.picture()) && framed) revealFrame(*tempImage);
 }
 
 void smartBannerCanvas::onStart() {

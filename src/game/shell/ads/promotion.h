@@ -33,7 +33,8 @@ private:
     XmlDocument xmlDoc;
     std::shared_ptr<Download> www;  // the feed, while it is on its way
 
-    // A later pass comes in the middle of play and mostly brings the same file, so its work is kept.
+    // A later pass comes in the middle of play and mostly brings the same file, so its work is kept. The
+    // work itself is done aside.
     std::string lastFile_;
     Sprite tempSpr, encoded_;
     std::string cacheText_;
@@ -50,6 +51,9 @@ public:
     void onStart() override;
 
     void ShowBannerAds() {}
+
+private:
+    Routine showCached(std::string_view key, bool framed);
 };
 
 // Holds two panels, each the first child of a child. The first is on the stage on the title only.

@@ -103,7 +103,9 @@ Routine RecommendedGames::ReadImages() {
     for (int b = loaded; b < ImagesURL.size(); ++b) {
         const std::shared_ptr<Download> www = device().http().get(ImagesURL[b]);
         while (!www->isDone()) co_await nextFrame();
-        showPicture(*targetSprite[b], Sprite::fromFileBytes(ImagesURL[b], www->result().body));
+        const PictureWork picture = PictureWork::decode(ImagesURL[b], www->result().body);
+        while (!picture.isDone()) co_await nextFrame();
+        showPicture(*targetSprite[b], picture.picture());
         loaded = b + 1;
     }
     Loading->hide();

@@ -26,14 +26,16 @@ const std::map<int, Screen> kScreens{
 const std::map<int, const char*> kQualityLabels{{0, "Low"}, {3, "Medium"}, {5, "High"}};
 
 constexpr int kEntriesWithACode = 10, kAllEntries = 100;
+constexpr int kCodedCoins[] = {10'000, 100'000, 1'000'000};
+constexpr race::Keys kCodedEntries[] = {race::Level, race::Car};
 
 // The codes are in the settings file: "codeCoins10000", "codeLevel3", "codeEveryCar" and so on.
 void applyCode(const std::string& typed) {
     const auto isCode = [&](const std::string& name) { return typed == settings().text("code" + name); };
-    for (const int coins : {10'000, 100'000, 1'000'000}) {
+    for (const int coins : kCodedCoins) {
         if (isCode("Coins" + std::to_string(coins))) race::earn(coins);
     }
-    for (const race::Keys& entries : {race::Level, race::Car}) {
+    for (const race::Keys& entries : kCodedEntries) {
         const bool opensAll = isCode("Every" + std::string(entries.prefix));
         for (int n = 0; n < kAllEntries; ++n) {
             if (opensAll || (n >= 1 && n <= kEntriesWithACode && isCode(entries.name(n)))) entries.grant(n);
@@ -42,6 +44,21 @@ void applyCode(const std::string& typed) {
 }
 
 }  // namespace
+
+bool isRaceCode(std::string_view setting) {
+    if (!setting.starts_with("code")) return false;
+    const std::string_view name = setting.substr(4);
+    for (const int coins : kCodedCoins) {
+        if (name == "Coins" + std::to_string(coins)) return true;
+    }
+    for (const race::Keys& entries : kCodedEntries) {
+        if (name == "Every" + std::string(entries.prefix)) return true;
+        for (int n = 1; n <= kEntriesWithACode; ++n) {
+            if (name == entries.name(n)) return true;
+        }
+    }
+    return false;
+}
 
 void SettingsMenu::describe(Schema& schema) {
     FIELDS(engineVolume, musicVolume, showDistance, coinAudio, cheatBox, currentResolution, currentQuality);

@@ -6,6 +6,9 @@
 
 namespace tt {
 
+// Whether the settings file may give a hidden code's text under this name.
+bool isRaceCode(std::string_view setting);
+
 // The settings panel of the race menus.
 class SettingsMenu : public Behaviour {
 public:
