@@ -206,8 +206,9 @@ local dumpTruck(slots, cargo, loaded) =
     local driving = [
       drive('Forward', 'right', 'moveForward', ui.places.right),
       drive('Backward', 'left', 'moveBackward', ui.places.second),
-      ui.arrow('Up', 'up', press='Manager.MoveUp', at=[-560, -105], size=130),
-      ui.arrow('Down', 'down', press='Manager.MoveDown', at=[-560, -262], size=130),
+      // Where the garage's race has them, as large as the pedals.
+      ui.arrow('Up', 'up', press='Manager.MoveUp', at=ui.places.aboveLeft),
+      ui.arrow('Down', 'down', press='Manager.MoveDown', at=ui.places.left),
     ];
     {
       objects: [if truck != null then truck else dumpTruck(all('slots'), cargo, loaded)] + all('objects'),

@@ -31,10 +31,11 @@ local shaker = kit.group('exit', at=row.stand, children=[
 local perTree = std.range(0, 3);
 local hanging = [[-1.15, 2.6], [-0.5, 3.65], [0.35, 2.35], [1.1, 3.1]];
 local fallen(j) = [0.9 * hanging[j][0] + 0.7, -0.65 - 0.3 * (j % 2)];
-// Three rows of eight; the first to come roll farthest.
+// Three rows of eight; the first to come roll farthest. Each stops a little off its place, as apples do.
 local gathered(i, j) =
   local n = 4 * i + j, line = n % 3;
-  atEnd(5.7 - 1.02 * std.floor(n / 3) - 0.3 * (line % 2), -3.1 - 0.82 * line);
+  local off = [0.06 * ((7 * n) % 5 - 2), 0.05 * ((11 * n) % 5 - 2)];
+  atEnd(5.7 - 1.02 * std.floor(n / 3) - 0.3 * (line % 2) + off[0], -3.0 - 0.8 * line + off[1]);
 
 local falls(j) = local time = 0.6 + 1.2 * j; [
   kit.track('x', [[time, hanging[j][0]], [time + 1.1, fallen(j)[0]]], on='apples/%d' % j, ease='linear'),

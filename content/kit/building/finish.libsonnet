@@ -33,8 +33,19 @@ local thumbnail(id, across) =
 
 {
   // It is shown for a second at a time, and fades in and out within that second.
+  // Dusk falls on the work and the vehicles too, though less than on the land, so that they still stand out.
   night(camera, ground, behind):
-    backdrops.nightfall(camera=camera, ground=ground, behind=behind) { name: 'NightLayer', hidden: true }
+    local dusk = {
+      name: 'dusk',
+      order: 1000 + kit.order.foreground + 20,
+      scale: [400, 40],
+      SpriteRenderer: { sprite: 'effects/particles/flash', color: '#1a268f40' },
+    };
+    backdrops.nightfall(camera=camera, ground=ground, behind=behind) {
+      name: 'NightLayer',
+      hidden: true,
+      children+: [dusk],
+    }
     + kit.plays(1, [kit.track('alpha', [[0, 0], [0.35, 1], [0.65, 1], [1, 0]])]),
 
   tick(name, click, at=ui.places.right): ui.button(name, 'tick', click, at, 'green', 150) + kit.hidden + kit.pulses,

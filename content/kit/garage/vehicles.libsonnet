@@ -77,9 +77,9 @@ local faults(vehicle, visitor, jobs) = kit.group('faults', [
 local stickers(visitor) = kit.group('stickers', parts.each(visitor.stickers, function(i, at)
   kit.picture('' + i, 'garage/stickers/star', at) { angle: [8, -10][i % 2], hidden: true } + kit.popsIn(0.65))) { order: 49 };
 
-// Out of the roof, so that the driver is large and the vehicle keeps its eyes.
+// Out of the roof, so that the vehicle keeps its eyes; no larger beside the cab than a driver in a window.
 local riders(visitor) = kit.group('drivers', [
-  drivers.seated(name, name, scale=1.55) + kit.hidden
+  drivers.seated(name, name, scale=1.2) + kit.hidden
   for name in drivers.names
 ], visitor.roof) { order: -1 };
 

@@ -62,7 +62,7 @@ function(length, next) ui.canvas([
     ui.button('Resume', 'play', 'Pause.Resume', [175, 0], 'green', 190) + kit.pulses,
   ], [680, 320]) + whilePaused,
   ui.dialog('Lost', [
-    ui.image('tyre', 'race/menu/flat_tyre', [0, 92], 1.15)
+    ui.image('tyre', 'race/menu/flat_tyre', [0, 88], 1.3)
     + kit.plays(2, [kit.track('angle', [[0, -5], [1, 5], [2, -5]])], loop=true),
     home { at: [-120, -112] },
     replay { at: [120, -112] } + kit.pulses,

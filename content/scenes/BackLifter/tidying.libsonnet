@@ -115,7 +115,10 @@ local roadworks = [
         angle: [30, -10, 0, -40, 15][i],
         Animation: { clip: { length: 0.8, tracks: [kit.track('scale', [[0.3, 1], [0.8, 0.55]])] } },
       },
+      // Hidden as the item flies into the bin.
+      yard.prop('shadow', 'litter/shadow', [0, -0.42], -1),
     ]) + kit.draggable([1.2, 1.2]) + kit.closed + kit.pulsesLater + yard.meets('bin', [
+      { hide: 'shadow' },
       yard.call('BinItemTouch'),
       yard.on('picture', 'Animation.play'),
       yard.on('truck', 'Animation.play'),
