@@ -5,7 +5,7 @@
 //   plough + { Animation: { clips: [plough.clip(length=1, loop=true)] } }
 //
 // The arguments, `.path`, `.where` and `.clip` are those of rig.libsonnet. Towed ones trail to the left, and
-// stand on the ground when their root is `hitchHeight` above it.
+// stand on the ground when their root is 0.64 above it.
 local rig = import 'rig.libsonnet';
 
 local thereAndBack = [0, 0.4, 0.6, 1];
@@ -80,6 +80,5 @@ local placer(machine) = function(name, at=[0, 0], children=[], parts={}, without
   rig(machine).place(name, at, children, parts, without, pose=pose, still=true);
 
 { [key]: placer(machines[key]) for key in std.objectFields(machines) } + {
-  hitchHeight: 0.64,
   names: std.objectFields(machines),
 }

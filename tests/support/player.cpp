@@ -263,4 +263,12 @@ void Player::fail(const std::string& reason) {
     endTest(site_, report.str());
 }
 
+void expectLedOn(Player& player, const Keys& came, const Keys& changed) {
+    Keys expected = changed;
+    expected.insert(came.begin(), came.end());
+    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
+    player.wait(2.5f);
+    player.shot("the next station");
+}
+
 }  // namespace tt

@@ -96,4 +96,7 @@ private:
     int shots_ = 0;
 };
 
+// Once a station has led on: each key stands as it changed, or else as it came, and the next one is pictured.
+void expectLedOn(Player& player, const Keys& came, const Keys& changed);
+
 }  // namespace tt

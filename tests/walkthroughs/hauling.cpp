@@ -99,11 +99,7 @@ TEST_P(WaterTower, LeadsOn) {
     player.tap("Up");
     haulToWaterTower(player);
 
-    Keys expected = haul.leaves;
-    expected.insert(haul.arrives.begin(), haul.arrives.end());
-    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
-    player.wait(2.5f);
-    player.shot("the next station");
+    expectLedOn(player, haul.arrives, haul.leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, WaterTower, testing::ValuesIn(kHauls),

@@ -69,11 +69,7 @@ TEST_P(PetrolStation, LeadsOn) {
     fillUp(player);
 
     ASSERT_EQ(player.scene(), visit.next);
-    Keys expected = visit.leaves;
-    expected.insert(visit.arrives.begin(), visit.arrives.end());
-    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
-    player.wait(2.5f);
-    player.shot("the next station");
+    expectLedOn(player, visit.arrives, visit.leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, PetrolStation, testing::ValuesIn(kVisits),

@@ -167,11 +167,7 @@ TEST_P(TractorField, LeadsOn) {
     workTheField(player);
 
     ASSERT_EQ(player.scene(), visit.next);
-    Keys expected = visit.leaves;
-    expected.insert(visit.arrives.begin(), visit.arrives.end());
-    for (const auto& [key, value] : expected) EXPECT_EQ(player.key(key), value) << key;
-    player.wait(2.5f);
-    player.shot("the next station");
+    expectLedOn(player, visit.arrives, visit.leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, TractorField, testing::ValuesIn(kVisits),

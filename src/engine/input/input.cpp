@@ -20,10 +20,6 @@ Vec2 Input::pointerInWorld() const {
     return worldView().stageToWorld(pointer_);
 }
 
-Vec2 Input::pointerOnCanvas() const {
-    return kCanvasView.stageToWorld(pointer_);
-}
-
 bool Input::isPressing(const Object& object) const {
     return std::any_of(fingers_.begin(), fingers_.end(),
                        [&](const Finger& f) { return f.target.orNull() == &object; });

@@ -18,7 +18,6 @@ public:
     // or else the last one down.
     Vec2 pointerOnStage() const { return pointer_; }
     Vec2 pointerInWorld() const;
-    Vec2 pointerOnCanvas() const;  // in the units of a canvas object's position()
     bool isHeld() const { return !fingers_.empty(); }
     bool wasReleased() const { return released_; }  // in this frame
     bool isPressing(const Object& object) const;

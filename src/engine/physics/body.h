@@ -20,9 +20,7 @@ public:
     void describe(Schema& schema) override;
 
     void addImpulse(Vec2 impulse) { velocity += impulse / mass; }
-    // These two act during the next step.
-    void addForce(Vec2 force) { force_ += force; }
-    void addTorque(float torque) { torque_ += torque; }
+    void addTorque(float torque) { torque_ += torque; }  // acts during the next step
 
 protected:
     void onEnable() override;
@@ -30,7 +28,6 @@ protected:
 private:
     friend class Simulation;
 
-    Vec2 force_{0};
     float torque_ = 0;
 };
 

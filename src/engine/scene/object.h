@@ -26,7 +26,6 @@ public:
 
     const std::string& name() const { return name_; }
     const std::string& tag() const { return tag_; }
-    void setName(std::string_view name) { name_ = name; }
     void setTag(std::string_view tag) { tag_ = tag; }
     std::string path() const;
     std::optional<int> number() const;  // the name read as a whole number

@@ -66,10 +66,6 @@ bool Preferences::has(std::string_view key) const {
     return values_.contains(key);
 }
 
-void Preferences::deleteKey(std::string_view key) {
-    if (values_.erase(std::string(key)) > 0) changed_ = true;
-}
-
 void Preferences::deleteAll() {
     if (!values_.empty()) changed_ = true;
     values_.clear();

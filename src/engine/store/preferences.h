@@ -29,7 +29,6 @@ public:
     void setText(std::string_view key, std::string value);
 
     bool has(std::string_view key) const;
-    void deleteKey(std::string_view key);
     void deleteAll();
 
     // The keys that hold ints, with their values.

@@ -11,10 +11,6 @@ class Persistent : public Behaviour {
 public:
     static inline Ref<Self> Instance;
 
-protected:
-    // In place of onCreate, and for the one that stays only.
-    virtual void onKept() {}
-
 private:
     void onCreate() final {
         if (Instance) {
@@ -24,7 +20,6 @@ private:
         }
         Instance = static_cast<Self*>(this);
         object().keepAcrossScenes();
-        onKept();
     }
 };
 
