@@ -20,7 +20,9 @@ public:
     void describe(Schema& schema) override;
 
     void addImpulse(Vec2 impulse) { velocity += impulse / mass; }
-    void addTorque(float torque) { torque_ += torque; }  // acts during the next step
+    // These two act during the next step.
+    void addForce(Vec2 force) { force_ += force; }
+    void addTorque(float torque) { torque_ += torque; }
 
 protected:
     void onEnable() override;
@@ -28,6 +30,7 @@ protected:
 private:
     friend class Simulation;
 
+    Vec2 force_{0};
     float torque_ = 0;
 };
 

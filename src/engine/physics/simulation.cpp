@@ -289,6 +289,7 @@ void Simulation::pushMotion(Mover& mover) {
     twin.SetAngularDamping(body.spinDrag);
     twin.SetLinearVelocity(toBox(body.velocity));
     twin.SetAngularVelocity(glm::radians(body.spin));
+    twin.ApplyForceToCenter(toBox(std::exchange(body.force_, Vec2(0))), true);
     twin.ApplyTorque(std::exchange(body.torque_, 0.0f), true);
 }
 

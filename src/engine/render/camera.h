@@ -28,6 +28,7 @@ public:
     View view() const { return {object().position(), size}; }
     Vec2 worldToStage(Vec2 point) const { return view().worldToStage(point); }
     Vec2 stageToWorld(Vec2 point) const { return view().stageToWorld(point); }
+    float aspect() const { return kStageSize.x / kStageSize.y; }
 };
 
 // The scene's first camera. Where there is none, the first gives null and the second a scene error.
