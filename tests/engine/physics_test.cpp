@@ -138,6 +138,19 @@ TEST_F(PhysicsTest, ABodyAddedLaterFliesAndFollowsItsObject) {
     EXPECT_EQ(brick.position(), held);
 }
 
+TEST_F(PhysicsTest, AForceActsForOneStepOnly) {
+    open(R"({"name": "puck"})");
+    Body& puck = game["puck"].add<Body>();
+    puck.gravityScale = 0;
+    puck.mass = 2;
+    puck.addForce({120, 0});
+    game.step();
+    const float pushed = puck.velocity.x;
+    EXPECT_NEAR(pushed, 120 / puck.mass / 60, 0.01);  // one step of a 60th of a second
+    game.step();
+    EXPECT_NEAR(puck.velocity.x, pushed, 1e-4);
+}
+
 TEST_F(PhysicsTest, ABodyMovedByCodeReportsACollisionOnce) {
     open(R"({"name": "car", "Body": {"gravityScale": 0}, "BoxCollider": {"isTrigger": false}, "Diarist": {}},
             {"name": "hurdle", "at": [2, 0], "BoxCollider": {"isTrigger": false}})");
