@@ -164,6 +164,40 @@ TEST_F(Render, EdgesLeaveNoFringeAndSmallSpritesAreSmooth) {
     for (float x = 2.7f; x < 3.3f; x += 0.01f) ASSERT_TRUE(shows({x, 0}, {0.5f, 0.5f, 0.5f}));
 }
 
+// Much of an L is clear, so it is drawn in pieces; at any size and angle, all of it must still show.
+TEST_F(Render, APictureDrawnInPiecesLosesNoneOfItself) {
+    constexpr int kSide = 240, kBar = 48;
+    Pixels picture{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 0)};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (x < kBar || y >= kSide - kBar) std::fill_n(&picture.rgba[(y * kSide + x) * 4], 4, 255);
+        }
+    }
+    const Sprite ell = Sprite::fromPixels("ell", picture, kSide);
+    const float bar = float(kBar) / kSide - 0.5f;
+
+    for (const auto& [scale, degrees] : {std::pair{5.0f, 0.0f}, {3.0f, 25.0f}, {0.8f, 160.0f}}) {
+        Object& object = place({0.3f, -0.2f}, Vec2(scale));
+        object.setLocalRotation({0, 0, degrees});
+        paint(object, kWhite).sprite = ell;
+        draw();
+        const float turn = glm::radians(degrees), edge = 2.5f / (scale * 100);  // a few pixels from an edge
+        for (float x = -0.5f + edge; x < 0.5f - edge; x += 0.01f) {
+            for (float y = -0.5f + edge; y < 0.5f - edge; y += 0.01f) {
+                const bool filled = x < bar - edge || y < bar - edge;
+                const bool clear = x > bar + edge && y > bar + edge;
+                if (!filled && !clear) continue;
+                const Vec2 at = Vec2(0.3f, -0.2f) + scale * Vec2(x * std::cos(turn) - y * std::sin(turn),
+                                                                 x * std::sin(turn) + y * std::cos(turn));
+                ASSERT_TRUE(shows(at, filled ? kWhite : kBlack))
+                    << scale << " " << degrees << " " << x << " " << y;
+            }
+        }
+        object.destroy();
+        game.step();
+    }
+}
+
 TEST_F(Render, AMeshFollowsItsLineWithoutSeams) {
     auto& ground = place({0, 0}).add<Mesh>();
     ground.sprite = square(33);

@@ -72,6 +72,67 @@ Bitmap bordered(const Bitmap& from, bool tiles) {
     return framed;
 }
 
+// Software drawing pays for every pixel of a quad, clear or not, so a picture with much clear space around
+// its shape is drawn as the rows of cells that hold some of it. `reach` is how far a texel spreads, in
+// pixels, once halved and filtered.
+std::shared_ptr<const std::vector<Rect>> piecesOf(const Bitmap& bitmap, int reach) {
+    constexpr int kCellsAcross = 12, kSmallestCell = 16;
+    constexpr float kWorthIt = 0.8f;  // of the whole area, at most
+    const int width = bitmap.width, height = bitmap.height;
+    const int cellWidth = std::max(kSmallestCell, (width + kCellsAcross - 1) / kCellsAcross);
+    const int cellHeight = std::max(kSmallestCell, (height + kCellsAcross - 1) / kCellsAcross);
+    const int columns = (width + cellWidth - 1) / cellWidth, rows = (height + cellHeight - 1) / cellHeight;
+    if (columns < 2 && rows < 2) return nullptr;
+
+    std::vector<char> filled(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < height; ++y) {
+        const Rgba* row = &bitmap.texels[static_cast<std::size_t>(y * width)];
+        const int top = std::max(y - reach, 0) / cellHeight,
+                  bottom = std::min(y + reach, height - 1) / cellHeight;
+        for (int x = 0; x < width; ++x) {
+            if (row[x][3] == 0) continue;
+            const int left = std::max(x - reach, 0) / cellWidth,
+                      right = std::min(x + reach, width - 1) / cellWidth;
+            for (int r = top; r <= bottom; ++r)
+                std::fill(&filled[r * columns + left], &filled[r * columns + right] + 1, 1);
+        }
+    }
+
+    // Runs of filled cells, a row at a time; a run the row above also had grows downwards.
+    std::vector<Rect> pieces;
+    std::vector<std::pair<int, int>> above;  // the runs of the row above, as columns
+    std::vector<std::size_t> aboveIndex;     // and their pieces
+    double area = 0;
+    const auto across = [&](int column) { return std::min(column * cellWidth, width) / float(width); };
+    const auto up = [&](int row) { return 1 - std::min(row * cellHeight, height) / float(height); };
+    for (int r = 0; r < rows; ++r) {
+        std::vector<std::pair<int, int>> runs;
+        std::vector<std::size_t> index;
+        for (int c = 0; c < columns;) {
+            if (!filled[r * columns + c]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < columns && filled[r * columns + c]) ++c;
+            runs.emplace_back(start, c);
+            const auto same = std::find(above.begin(), above.end(), runs.back());
+            if (same != above.end()) {
+                index.push_back(aboveIndex[same - above.begin()]);
+                pieces[index.back()].min.y = up(r + 1);
+            } else {
+                index.push_back(pieces.size());
+                pieces.push_back({{across(start), up(r + 1)}, {across(c), up(r)}});
+            }
+            area += (across(c) - across(start)) * double(up(r) - up(r + 1));
+        }
+        above = std::move(runs);
+        aboveIndex = std::move(index);
+    }
+    if (area > kWorthIt) return nullptr;
+    return std::make_shared<const std::vector<Rect>>(std::move(pieces));
+}
+
 }  // namespace
 
 struct Atlas::Page {
@@ -119,7 +180,12 @@ Patch Atlas::load(const Sprite& sprite, int level) {
     Decoded& whole = decoded_[sprite.id()];
     if (whole.bitmap.texels.empty()) whole.bitmap = decode(sprite);
     whole.framesLeft = kFramesKeptDecoded;
-    if (level == 0) return add(whole.bitmap, sprite.tiles());
+    const auto pieces = sprite.tiles() ? nullptr : piecesOf(whole.bitmap, 2 << level);
+    if (level == 0) {
+        Patch patch = add(whole.bitmap, sprite.tiles());
+        patch.pieces = pieces;
+        return patch;
+    }
 
     Bitmap small = halved(whole.bitmap);
     for (int i = 1; i < level; ++i) small = halved(small);
@@ -127,6 +193,7 @@ Patch Atlas::load(const Sprite& sprite, int level) {
     // Halving rounds up; the picture proper ends a little sooner.
     patch.size *= Vec2(whole.bitmap.width, whole.bitmap.height) /
                   glm::max(Vec2(small.width << level, small.height << level), 1.0f);
+    patch.pieces = pieces;
     return patch;
 }
 

@@ -23,6 +23,8 @@ struct Patch {
     Vec2 topLeft{};  // texture coordinates
     Vec2 size{};
     Vec2 fringe{};  // how far its soft edge reaches beyond it, as a fraction of the picture
+    // The parts of the picture that are not clear (0 to 1, y up), where drawing only those saves much.
+    std::shared_ptr<const std::vector<Rect>> pieces;
 };
 
 // Keeps pictures on a few large textures, so that a whole scene needs few draw calls. A sprite is decoded

@@ -52,7 +52,12 @@ Rgba premultiplied(Color color) {
 
 void Painter::sprite(const Sprite& sprite, const Rect& to, Color color, const Rect& part) {
     if (!sprite || part.isEmpty() || !shows(to, color)) return;
-    quad(atlas_.find(sprite, glm::abs(to.size()) / part.size() * pixelsPerUnit()), to, part, color);
+    const Patch& patch = atlas_.find(sprite, glm::abs(to.size()) / part.size() * pixelsPerUnit());
+    const bool whole = part.min == kWhole.min && part.max == kWhole.max;
+    if (!whole || !patch.pieces) return quad(patch, to, part, color);
+    for (const Rect& piece : *patch.pieces) {
+        quad(patch, {glm::mix(to.min, to.max, piece.min), glm::mix(to.min, to.max, piece.max)}, piece, color);
+    }
 }
 
 void Painter::spriteOfMany(const Sprite& sprite, Color color, float finer) {
