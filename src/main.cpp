@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cmath>
 #include <random>
 
 #include "engine/core/log.h"
@@ -21,13 +23,15 @@ struct Options {
     std::string scene = kTitleScene;
     std::string dataFolder;
     std::string settingsFile;
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 // The game in its window.
 class App {
 public:
     App(const Options& options, Settings settings)
-        : window_(openWindow("Tipper Town", options.fullscreen)),
+        : launched_(options.launched),
+          window_(openWindow("Tipper Town", options.fullscreen)),
           storage_(openStorage(options.dataFolder)),
           engine_({.content = contentFolder(),
                    .device = window_->device(),
@@ -67,14 +71,22 @@ private:
         if (!renderer_) renderer_.emplace(surface, contentFolder());
         renderer_->draw();
         window_->present();
+        if (!shown_) {
+            shown_ = true;
+            const std::chrono::duration<double, std::milli> time =
+                std::chrono::steady_clock::now() - launched_;
+            debugLog("On screen " + std::to_string(std::lround(time.count())) + " ms after launch");
+        }
     }
 
+    std::chrono::steady_clock::time_point launched_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Speaker> speaker_ = openSpeaker();
     Engine engine_;
     std::optional<Renderer> renderer_;
     Pacer pacer_{kFramesPerSecond};
+    bool shown_ = false;
 };
 
 void play(const Options& options) {
