@@ -166,5 +166,25 @@ TEST(Walkthrough, tour) {
     EXPECT_EQ(std::ssize(reached), 51) << "the fifty of the game and the question about ads";
 }
 
+const std::set<std::string> kMenus = {"main",     "selection", "constructionSelection",
+                                      "MainPage", "MainMenu",  "LevelSelection"};
+
+// Also those that the tour only hears of, where a child may want to leave halfway.
+TEST(Tour, EverySceneHasAWayHome) {
+    const fs::path scenes = buildFolder() / "content" / "scenes";
+    for (const fs::path& file : filesUnder(scenes, ".json")) {
+        const std::string scene = nameUnder(scenes, file);
+        if (scene.starts_with("tests/") || scene == "main") continue;
+        SCOPED_TRACE(scene);
+        Player player;
+        player.start(scene);
+        player.wait(0.5f);
+        if (player.canPress("Back")) player.tap("Back");
+        player.tap(player.isShown("Leave") ? "Leave" : "Home");
+        player.waitUntil({[&] { return player.scene() != scene; }, "another scene is there"});
+        EXPECT_TRUE(kMenus.contains(player.scene())) << "it led to " << player.scene();
+    }
+}
+
 }  // namespace
 }  // namespace tt
