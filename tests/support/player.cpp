@@ -25,6 +25,19 @@ fs::path folderFor(const std::string& name) {
     return buildFolder() / "failures" / (std::string(test.test_suite_name()) + "." + test.name());
 }
 
+std::map<std::string, std::set<std::string>>& claims() {
+    static std::map<std::string, std::set<std::string>> claims;
+    return claims;
+}
+
+// What this test's player has said it reaches from the title, if anything.
+const std::set<std::string>* claimOfThisTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || std::string(test->test_suite_name()) != "Walkthrough") return nullptr;
+    const auto claim = claims().find(test->name());
+    return claim == claims().end() ? nullptr : &claim->second;
+}
+
 // Goes from 0 to 1 and back to 0 as `phase` grows by 2.
 float toAndFro(float phase) {
     return 1 - std::abs(std::fmod(phase, 2.0f) - 1);
@@ -35,11 +48,17 @@ float toAndFro(float phase) {
 Player::Player(std::string name) : name_(std::move(name)), folder_(folderFor(name_)) {
     fs::remove_all(folder_);
     game_.onError = [this](const std::string& problem) { errors_ += problem + "\n"; };
+    game_.onSceneLoad = [this](const std::string& scene) { reached_.insert(scene); };
 }
 
 Player::~Player() {
     game_.stop();
     EXPECT_EQ(errors_, "");
+    if (const std::set<std::string>* claim = claimOfThisTest(); claim && !testing::Test::HasFailure()) {
+        EXPECT_TRUE(startedOnTitle_) << "it starts once, on \"main\", with an empty store";
+        for (const std::string& scene : *claim)
+            EXPECT_TRUE(reached_.contains(scene)) << "it never reached " << scene;
+    }
     if (name_.empty() && !testing::Test::HasFailure()) return;
 
     std::string lines;
@@ -82,6 +101,7 @@ void Player::seed(unsigned seed) {
 
 void Player::start(const std::string& scene, const Keys& keys, CallSite site) {
     site_ = site;
+    startedOnTitle_ = starts_++ == 0 && scene == "main" && keys.empty();
     perform({Kind::Start, scene, keys});
     passFrames(1);  // nobody is quick enough to touch a scene before it has been drawn
 }
@@ -261,6 +281,14 @@ void Player::fail(const std::string& reason) {
     }
     report << "See " << savePicture("FAILED").string();
     endTest(site_, report.str());
+}
+
+ReachesFromTitle::ReachesFromTitle(const std::string& walkthrough, const std::set<std::string>& scenes) {
+    claims()[walkthrough].insert(scenes.begin(), scenes.end());
+}
+
+const std::map<std::string, std::set<std::string>>& ReachesFromTitle::all() {
+    return claims();
 }
 
 void expectLedOn(Player& player, const Keys& came, const Keys& changed) {

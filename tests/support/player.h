@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "headless/command.h"
 #include "support/condition.h"
 
@@ -87,6 +90,9 @@ private:
 
     const std::string name_;
     const fs::path folder_;
+    int starts_ = 0;
+    bool startedOnTitle_ = false;  // with an empty store, and never started again
+    std::set<std::string> reached_;
     HeadlessGame game_;
     Performer performer_{game_};
     std::vector<Command> performed_;
@@ -94,6 +100,16 @@ private:
     CallSite site_;  // of the step being played
     Vec2 finger_{0};
     int shots_ = 0;
+};
+
+// Says that the walkthrough of that name, in suite Walkthrough, starts on the title with an empty store and
+// reaches these scenes by touch alone. Its player checks that as the test ends, and the tour sees what all of
+// them reach without any of them having to run first:
+//
+//   const ReachesFromTitle plaza("plaza", {"Plaza", "Bridge"});
+struct ReachesFromTitle {
+    ReachesFromTitle(const std::string& walkthrough, const std::set<std::string>& scenes);
+    static const std::map<std::string, std::set<std::string>>& all();
 };
 
 // Once a station has led on: each key stands as it changed, or else as it came, and the next one is pictured.

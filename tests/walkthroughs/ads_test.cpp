@@ -39,6 +39,8 @@ TEST(Walkthrough, ads) {
     player.shot("the game goes on");
 }
 
+const ReachesFromTitle kConsent("ads_consent", {"OrvaneBramelScene"});
+
 TEST(Walkthrough, ads_consent) {
     Player player("ads_consent");
     player.settings() = Settings::parse(R"({"adFolder": "sample_ads"})");

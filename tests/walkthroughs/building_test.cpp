@@ -144,9 +144,13 @@ void fitAndPaint(Player& player) {
     player.tap("ColourDone");
 }
 
+const ReachesFromTitle kPlaza("plaza", {"Plaza", "Bridge"});
+
 TEST(Walkthrough, plaza) {
     Player player("plaza");
-    player.start("Plaza");
+    player.start("main");
+    player.tap("Plaza");
+    player.waitForScene("Plaza");
     clearThePlot(player);
     buildFloor(player, 0);
     buildFloor(player, 1);

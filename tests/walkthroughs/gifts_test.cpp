@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "walkthroughs/assembly.h"
+#include "walkthroughs/from_title.h"
 #include "walkthroughs/hauling.h"
 #include "walkthroughs/small_sites.h"
 
 namespace tt {
 namespace {
 
+const ReachesFromTitle kGifts[] = {
+    {"gift_GirlsCar", {"MainPage", "GirlsCar", "TruckAssembling"}},
+    {"gift_Dump1", {"Dump1", "Dump2"}},
+    {"gift_Builder1", {"Builder1", "Builder2"}},
+    {"gift_Oil1", {"Oil1", "Oil2"}},
+    {"gift_Fire1", {"Fire1", "Fire2"}},
+    {"gift_Cem1", {"Cem1", "Cem2"}},
+};
+
 void openGift(Player& player, const std::string& gift, const std::string& secondPart) {
-    player.start("MainPage");
+    openGiftBoxes(player);
     player.tap("gifts/" + gift);
     player.waitForScene(gift);
     EXPECT_FALSE(player.canPress("Box"));

@@ -162,6 +162,15 @@ void playOtherEntries(const Story& story) {
     }
 }
 
+std::set<std::string> scenesOf(const Story& story) {
+    std::set<std::string> scenes = {"main", "selection"};
+    for (const Station& station : story.stations) scenes.insert(station.scene);
+    return scenes;
+}
+
+const ReachesFromTitle kCornChain("corn_chain", scenesOf(kCorn));
+const ReachesFromTitle kAppleChain("apple_chain", scenesOf(kApple));
+
 TEST(Walkthrough, corn_chain) {
     playWhole(kCorn);
 }

@@ -10,10 +10,17 @@ namespace {
 
 const std::string kMenu = "constructionSelection";
 
-// These follow another scene, and that one's walkthrough plays on into them.
-const std::set<std::string> kOnNoMenu = {"WashingLevel", "mudWorking", "mudWorking2",      "DumpTruck3",
-                                         "Bridge",       "Dump2",      "Builder2",         "Oil2",
-                                         "Fire2",        "Cem2",       "OrvaneBramelScene"};
+std::set<std::string> walkthroughs() {
+    std::set<std::string> names;
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < tests.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& found = *tests.GetTestSuite(suite);
+        if (std::string(found.name()) != "Walkthrough") continue;
+        for (int test = 0; test < found.total_test_count(); ++test)
+            names.insert(found.GetTestInfo(test)->name());
+    }
+    return names;
+}
 
 // Goes where the menus lead, and remembers where it has been.
 class Tourist {
@@ -142,13 +149,41 @@ TEST(Walkthrough, tour) {
         for (int station = 0; station < 6; ++station) tourist.joinStory(crop, station);
     }
 
+    // Some scenes follow another and no menu leads to them: the walkthroughs from the title that play on
+    // into them say so.
+    std::set<std::string> reached = tourist.visited;
+    for (const auto& [walkthrough, scenes] : ReachesFromTitle::all()) {
+        EXPECT_TRUE(walkthroughs().contains(walkthrough)) << "there is no walkthrough " << walkthrough;
+        reached.insert(scenes.begin(), scenes.end());
+    }
     std::set<std::string> missed;
     const fs::path scenes = buildFolder() / "content" / "scenes";
     for (const fs::path& file : filesUnder(scenes, ".json")) missed.insert(nameUnder(scenes, file));
     std::erase_if(missed, [&](const std::string& scene) {
-        return scene.starts_with("tests/") || kOnNoMenu.contains(scene) || tourist.visited.contains(scene);
+        return scene.starts_with("tests/") || reached.contains(scene);
     });
     EXPECT_EQ(missed, std::set<std::string>());
+    EXPECT_EQ(std::ssize(reached), 51) << "the fifty of the game and the question about ads";
+}
+
+const std::set<std::string> kMenus = {"main",     "selection", "constructionSelection",
+                                      "MainPage", "MainMenu",  "LevelSelection"};
+
+// Also those that the tour only hears of, where a child may want to leave halfway.
+TEST(Tour, EverySceneHasAWayHome) {
+    const fs::path scenes = buildFolder() / "content" / "scenes";
+    for (const fs::path& file : filesUnder(scenes, ".json")) {
+        const std::string scene = nameUnder(scenes, file);
+        if (scene.starts_with("tests/") || scene == "main") continue;
+        SCOPED_TRACE(scene);
+        Player player;
+        player.start(scene);
+        player.wait(0.5f);
+        if (player.canPress("Back")) player.tap("Back");
+        player.tap(player.isShown("Leave") ? "Leave" : "Home");
+        player.waitUntil({[&] { return player.scene() != scene; }, "another scene is there"});
+        EXPECT_TRUE(kMenus.contains(player.scene())) << "it led to " << player.scene();
+    }
 }
 
 }  // namespace
