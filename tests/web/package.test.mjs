@@ -14,16 +14,50 @@ import {Tablet} from './tablet.mjs';
 const apk = 'build/tippertown.apk';
 const unpacked = 'build/apk-files';
 const pictures = 'build/playthroughs/web';
-const road = fs.readFileSync('build/playthroughs/first_road.inputs', 'utf8');
 
 const output = (program, args, input) => execFileSync(program, args, {encoding: 'utf8', input});
 
 const playtest = (commands) => output('build/playtest', [], commands).trim().split('\n').map((line) => JSON.parse(line));
 
-// What the same touches do on the desktop: the scene loads, {frame, scene}, and the keys a little after the end.
+// A walkthrough's touches frame by frame: for each, what the finger does, or nothing; and what the same touches do
+// on the desktop: the scene loads, {frame, scene}, and the keys a little after the end.
 const settling = 30;
-const desktopLoads = playtest(`${road.replace(/^(shot|look).*$/gm, '')}\nwait ${settling}\nlook\n`);
-const desktopKeys = desktopLoads.pop().keys;
+const pageSeed = 0x01010101;  // the page's dice are seeded from bytes of ones, as tablet.mjs gives them
+function playthrough(name) {
+  const inputs = fs.readFileSync(`build/playthroughs/${name}.inputs`, 'utf8');
+  const [first, ...lines] = inputs.split('\n');
+  const scene = first.match(/^start (\w+)$/)?.[1];
+  assert.ok(scene && !lines.some((line) => line.startsWith('start')), `${name} starts once, with no keys`);
+  const frames = lines.flatMap((line) => {
+    const [command, ...numbers] = line.split(' ');
+    const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[command];
+    if (type) return [{type, points: numbers.length ? [numbers.map(Number)] : [], line}];
+    if (command === 'wait') return Array(Number(numbers[0])).fill(null);
+    assert.ok(['shot', 'look', ''].includes(command), `${name} does only what a finger can: ${line}`);
+    return [];
+  });
+  // The desktop's commands for the frames before `frame`.
+  const commandsTo = (frame) =>
+    [`seed ${pageSeed}`, `start ${scene}`, ...frames.slice(0, frame).map((touch) => touch?.line ?? 'wait 1')];
+  const loads = playtest(`${commandsTo(frames.length).join('\n')}\nwait ${settling}\nlook\n`);
+  const {keys} = loads.pop();
+
+  // Plays the frames from `from` up to `to` in the browser.
+  async function play(tablet, from, to, wait = (steps) => tablet.wait(steps)) {
+    let steps = 0;
+    for (const touch of frames.slice(from, to)) {
+      if (touch) {
+        await wait(steps);
+        await tablet.touch(touch.type, ...touch.points);
+        steps = 0;
+      }
+      ++steps;
+    }
+    await wait(steps);
+  }
+  return {scene, frames, loads, keys, commandsTo, play};
+}
+const road = playthrough('first_road');
 
 fs.rmSync(unpacked, {recursive: true, force: true});
 output('unzip', ['-q', apk, 'assets/*', '-d', unpacked]);
@@ -60,27 +94,6 @@ function tabletTest(name, play) {
   });
 }
 
-// The first road frame by frame: for each, what the finger does, or nothing.
-const frames = road.split('\n').flatMap((line) => {
-  const [command, ...numbers] = line.split(' ');
-  const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[command];
-  if (type) return [{type, points: numbers.length ? [numbers.map(Number)] : []}];
-  return command === 'wait' ? Array(Number(numbers[0])).fill(null) : [];
-});
-
-async function playFrames(tablet, from, to, wait = (steps) => tablet.wait(steps)) {
-  let steps = 0;
-  for (const touch of frames.slice(from, to)) {
-    if (touch) {
-      await wait(steps);
-      await tablet.touch(touch.type, ...touch.points);
-      steps = 0;
-    }
-    ++steps;
-  }
-  await wait(steps);
-}
-
 const scenesOf = (tablet) => tablet.log.filter((line) => line.startsWith('Scene ')).map((line) => line.slice(6));
 const difference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0) / a.length;
 
@@ -88,6 +101,13 @@ const difference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - 
 function setHidden(hidden) {
   Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
   document.dispatchEvent(new Event('visibilitychange'));
+}
+
+// Sends the game away, so that it saves, and checks that the browser's storage holds these keys, among others.
+async function assertKeysKept(tablet, keys) {
+  await tablet.run(setHidden, true);
+  const stored = JSON.parse(await tablet.run(() => localStorage['tippertown.preferences']));
+  assert.deepEqual(stored, {...stored, ...keys});
 }
 
 test('the APK is signed, small, and asks for little', () => {
@@ -153,38 +173,69 @@ tabletTest('the loading picture fills its bar as the game arrives', async (table
 });
 
 tabletTest('the first road plays by touch, and its keys survive a reload on the way', async (tablet, address) => {
-  const truck = desktopLoads.findIndex(({scene}) => scene === 'DumpTruck');
+  const truck = road.loads.findIndex(({scene}) => scene === 'DumpTruck');
   await tablet.open(address);
   assert.deepEqual(await tablet.run(() => speakers.map(({state}) => state)), ['suspended']);
-  const firstLift = frames.findIndex((touch) => touch?.type === 'touchEnd') + 1;
-  await playFrames(tablet, 0, firstLift);
+  const firstLift = road.frames.findIndex((touch) => touch?.type === 'touchEnd') + 1;
+  await road.play(tablet, 0, firstLift);
   await tablet.until(() => speakers[0].state === 'running');
-  await playFrames(tablet, firstLift, desktopLoads[truck].frame);
+  await road.play(tablet, firstLift, road.loads[truck].frame);
   await tablet.wait(2);
-  assert.deepEqual(scenesOf(tablet), desktopLoads.slice(0, truck + 1).map(({scene}) => scene));
+  assert.deepEqual(scenesOf(tablet), road.loads.slice(0, truck + 1).map(({scene}) => scene));
 
   // The story step at the end comes out right only if the keys that the hub stored were read back.
   tablet.log = [];
   await tablet.open(`${address}&scene=DumpTruck`);
-  const midway = Math.floor((desktopLoads[truck].frame + frames.length) / 2);
-  await playFrames(tablet, desktopLoads[truck].frame, midway);
+  const midway = Math.floor((road.loads[truck].frame + road.frames.length) / 2);
+  await road.play(tablet, road.loads[truck].frame, midway);
   await tablet.look(`${pictures}/dump-truck.png`, [0, 0, 1, 1]);
-  await playFrames(tablet, midway, frames.length);
+  await road.play(tablet, midway, road.frames.length);
   await tablet.wait(settling);
-  assert.deepEqual(scenesOf(tablet), desktopLoads.slice(truck).map(({scene}) => scene));
-  await tablet.run(setHidden, true);
-  const stored = JSON.parse(await tablet.run(() => localStorage['tippertown.preferences']));
-  assert.deepEqual(stored, {...stored, ...desktopKeys});
+  assert.deepEqual(scenesOf(tablet), road.loads.slice(truck).map(({scene}) => scene));
+  await assertKeysKept(tablet, road.keys);
 });
+
+// The garage and a race by the touches of their walkthroughs, with a picture on the way beside the desktop's. The
+// truck drifts from its path on the desktop as the race goes on, as the two builds' maths differ in the last digits.
+const touchStarts = (walk) => walk.frames.flatMap((touch, frame) => touch?.type === 'touchStart' ? [frame] : []);
+const visits = [
+  ['the garage', 'garage_0', (walk) => touchStarts(walk)[2]],  // the faults that the scan found
+  ['a race', 'race_0', (walk) => walk.loads.findLast(({scene}) => scene === 'Level0').frame + 60],  // a second in
+];
+for (const [what, name, pictureFrame] of visits) {
+  tabletTest(`${what} plays by touch as on the desktop, and looks the same`, async (tablet, address) => {
+    const walk = playthrough(name);
+    const whole = [0, 0, 1280, 720];
+    const assertDrawnAsOnDesktop = async (picture, commands) => {
+      const desktop = `${pictures}/${picture}-desktop.png`;
+      playtest(`${commands.join('\n')}\nshot ${desktop}\n`);
+      const drawn = await tablet.look(`${pictures}/${picture}.png`, whole);
+      assert.ok(difference(drawn, await tablet.colours(desktop, whole)) < 1, `${picture} as the desktop draws it`);
+    };
+    const frame = pictureFrame(walk);
+    await tablet.setScreen(640, 360, 2);
+    await tablet.open(`${address}&scene=${walk.scene}`);
+    await walk.play(tablet, 0, frame);
+    await assertDrawnAsOnDesktop(name, walk.commandsTo(frame));
+
+    await tablet.setScreen(320, 180, 1);  // drawing less, to play the rest more quickly
+    await walk.play(tablet, frame, walk.frames.length);
+    await tablet.setScreen(640, 360, 2);
+    await tablet.wait(settling);
+    await assertDrawnAsOnDesktop(`${name}-end`, [...walk.commandsTo(walk.frames.length), `wait ${settling}`]);
+    assert.deepEqual(scenesOf(tablet), walk.loads.map(({scene}) => scene));
+    await assertKeysKept(tablet, walk.keys);
+  });
+}
 
 tabletTest('a 120 Hz display does not speed the game up', async (tablet, address) => {
   const wait = (steps) => tablet.run((count) => {
     while (count--) refresh(1 / 120);
   }, 2 * steps);
-  const hub = desktopLoads[1];
+  const hub = road.loads[1];
   await tablet.setScreen(320, 180, 1);
   await tablet.open(address);
-  await playFrames(tablet, 0, hub.frame - 3, wait);
+  await road.play(tablet, 0, hub.frame - 3, wait);
   assert.deepEqual(scenesOf(tablet), ['main']);
   await wait(6);
   assert.deepEqual(scenesOf(tablet), ['main', hub.scene]);
@@ -220,7 +271,7 @@ tabletTest('the stage fits any screen, at its density, and comes back after GL i
 tabletTest('a resting hand blocks no finger, no gesture moves the page, and the background stops the game',
     async (tablet, address) => {
       const hand = [640, 715];
-      const play = frames.findIndex(Boolean);
+      const play = road.frames.findIndex(Boolean);
       await tablet.setScreen(320, 180, 1);
       await tablet.open(address);
       await tablet.wait(play);
@@ -251,7 +302,7 @@ tabletTest('a resting hand blocks no finger, no gesture moves the page, and the 
         menus: window.menus,
       })), {scale: 1, scrolled: [0, 0, 0, 0], menus: [true]});
 
-      const tap = [['touchStart', hand], ['touchStart', hand, ...frames[play].points], ['touchEnd']];
+      const tap = [['touchStart', hand], ['touchStart', hand, ...road.frames[play].points], ['touchEnd']];
       for (const [type, ...points] of tap) {
         await tablet.touch(type, ...points);
         await tablet.wait(3);
@@ -266,14 +317,14 @@ tabletTest('a resting hand blocks no finger, no gesture moves the page, and the 
 
 // The frames just after the first road's taps: the title's play button, the hub's apple page and its third
 // activity.
-const taps = frames.flatMap((touch, frame) => touch?.type === 'touchEnd' ? [frame + 1] : []);
+const taps = road.frames.flatMap((touch, frame) => touch?.type === 'touchEnd' ? [frame + 1] : []);
 
 tabletTest('the background lets go of held buttons, silences the game, saves and says so', async (tablet, address) => {
   const stored = async () => JSON.parse(await tablet.run(() => localStorage['tippertown.preferences'] ?? 'null'));
   const loudness = () => tablet.run(() => speakers[0].loudness.value);
   await tablet.setScreen(320, 180, 1);
   await tablet.open(address);
-  await playFrames(tablet, 0, taps[1]);  // the apple page is chosen, but not yet saved
+  await road.play(tablet, 0, taps[1]);  // the apple page is chosen, but not yet saved
   await tablet.run(() => localStorage.clear());
   assert.equal(await loudness(), 1);
 
@@ -287,10 +338,10 @@ tabletTest('the background lets go of held buttons, silences the game, saves and
   assert.ok(tablet.log.includes('App State is Foreground'));
 
   // A finger held on a button as the game goes away presses nothing when it lifts; a new tap does.
-  const row = frames.findIndex((touch, frame) => frame > taps[1] && touch);
-  await playFrames(tablet, taps[1], row);
+  const row = road.frames.findIndex((touch, frame) => frame > taps[1] && touch);
+  await road.play(tablet, taps[1], row);
   const tap = async (goAway) => {
-    await tablet.touch('touchStart', ...frames[row].points);
+    await tablet.touch('touchStart', ...road.frames[row].points);
     await tablet.wait(3);
     if (goAway) {
       await tablet.run(setHidden, true);

@@ -124,6 +124,9 @@ export class Tablet {
   async setScreen(width, height, density) {
     this.screen = {width, height};
     await this.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: density, mobile: true});
+    // A running game hears of it at the browser's next frame, which its steps here do not wait for.
+    await this.until((pixels) => typeof game === 'undefined' || !game ||
+        `${element('canvas').width} ${element('canvas').height}` === pixels, `${width * density} ${height * density}`);
   }
 
   // Waits until the game runs, or has said why it cannot.
@@ -175,13 +178,18 @@ export class Tablet {
     const {data} = await this.send('Page.captureScreenshot');
     fs.mkdirSync(path.dirname(file), {recursive: true});
     fs.writeFileSync(file, data, 'base64');
+    return this.colours(file, part);
+  }
+
+  // The same for a picture that is already saved.
+  colours(file, part) {
     return this.run(async (png, part) => {
       const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob(), ...part);
       const small = await createImageBitmap(picture, {resizeWidth: 32, resizeHeight: 18, resizeQuality: 'high'});
       const pen = new OffscreenCanvas(32, 18).getContext('2d');
       pen.drawImage(small, 0, 0);
       return [...pen.getImageData(0, 0, 32, 18).data];
-    }, data, part);
+    }, fs.readFileSync(file, 'base64'), part);
   }
 }
 
