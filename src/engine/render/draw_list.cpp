@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace tt {
 
 PixelRect pixelsUnder(const Rect& rect) {
@@ -22,38 +24,63 @@ std::array<Vertex, 6> trianglesOver(const Rect& area, const Rect& onTexture, Rgb
     return {a, b, c, a, c, d};
 }
 
+namespace {
+
+// How far back a run may be joined: further, the search would cost more than the draw call it saves.
+constexpr std::size_t kRunsLookedBack = 8;
+
+Rect boundsOf(std::span<const Vertex> triangles) {
+    Rect all{{triangles[0].x, triangles[0].y}, {triangles[0].x, triangles[0].y}};
+    for (const Vertex& vertex : triangles) all = all.including({vertex.x, vertex.y});
+    return all;
+}
+
+}  // namespace
+
 void DrawList::add(Texture* texture, const Rect& clip, std::span<const Vertex> triangles) {
     if (triangles.empty()) return;
     const PixelRect pixels = pixelsUnder(clip);
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != pixels) {
-        runs_.push_back({texture, pixels, 0});
+    const Rect area = boundsOf(triangles);
+
+    Run* joined = nullptr;
+    for (std::size_t back = 0; back < std::min(used_, kRunsLookedBack); ++back) {
+        Run& run = runs_[used_ - 1 - back];
+        if (run.texture == texture && run.clip == pixels) {
+            joined = &run;
+            break;
+        }
+        if (run.bounds.overlaps(area)) break;  // what was drawn after must stay over it
     }
-    runs_.back().count += triangles.size();
-    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    if (!joined) {
+        if (used_ == runs_.size()) runs_.emplace_back();
+        joined = &runs_[used_++];
+        *joined = {texture, pixels, area, std::move(joined->vertices)};
+        joined->vertices.clear();
+    }
+    joined->bounds = {glm::min(joined->bounds.min, area.min), glm::max(joined->bounds.max, area.max)};
+    joined->vertices.insert(joined->vertices.end(), triangles.begin(), triangles.end());
 }
 
 Rect DrawList::bounds() const {
-    const Vec2 first(vertices_.front().x, vertices_.front().y);
-    Rect all{first, first};
-    for (const Vertex& vertex : vertices_) all = all.including({vertex.x, vertex.y});
+    Rect all = runs_[0].bounds;
+    for (std::size_t i = 1; i < used_; ++i) {
+        all = {glm::min(all.min, runs_[i].bounds.min), glm::max(all.max, runs_[i].bounds.max)};
+    }
     return all;
 }
 
 int DrawList::send(Surface& surface, Blend blend) {
-    const Vertex* next = vertices_.data();
-    for (const Run& run : runs_) {
-        surface.setClip(run.clip);
-        surface.draw(run.texture, blend, {next, run.count});
-        next += run.count;
+    for (std::size_t i = 0; i < used_; ++i) {
+        surface.setClip(runs_[i].clip);
+        surface.draw(runs_[i].texture, blend, runs_[i].vertices);
     }
-    const int calls = static_cast<int>(runs_.size());
+    const int calls = static_cast<int>(used_);
     clear();
     return calls;
 }
 
 void DrawList::clear() {
-    vertices_.clear();
-    runs_.clear();
+    used_ = 0;
 }
 
 }  // namespace tt

@@ -17,12 +17,13 @@ std::array<Rect, 4> marginsAround(const Rect& stage, const Rect& screen);
 
 std::array<Vertex, 6> trianglesOver(const Rect& area, const Rect& onTexture, Rgba top, Rgba bottom);
 
-// Triangles waiting to be drawn. Those that follow each other with one texture and clip share a draw call.
+// Triangles waiting to be drawn. Those with one texture and clip share a draw call: they follow each other,
+// or the later ones may move back to join the earlier where nothing drawn between them lies under them.
 class DrawList {
 public:
     void add(Texture* texture, const Rect& clip, std::span<const Vertex> triangles);
 
-    bool isEmpty() const { return runs_.empty(); }
+    bool isEmpty() const { return used_ == 0; }
     Rect bounds() const;  // of a list that is not empty
 
     // Draws and forgets everything; returns the count of draw calls.
@@ -33,11 +34,13 @@ private:
     struct Run {
         Texture* texture;
         PixelRect clip;
-        std::size_t count;
+        Rect bounds;
+        std::vector<Vertex> vertices;
     };
 
-    std::vector<Vertex> vertices_;
+    // Runs stay allocated from one frame to the next; the first `used_` are this frame's.
     std::vector<Run> runs_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace tt
