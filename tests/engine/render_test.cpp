@@ -164,6 +164,21 @@ TEST_F(Render, EdgesLeaveNoFringeAndSmallSpritesAreSmooth) {
     for (float x = 2.7f; x < 3.3f; x += 0.01f) ASSERT_TRUE(shows({x, 0}, {0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(Render, ASpriteJoinsAnEarlierCallOnlyWhereNothingBetweenLiesUnderIt) {
+    const Sprite large = square(1000);  // shown 1000 px wide, too large to share a page
+    mainCamera().size = 0.36f;
+    paint(place({-0.58f, 0}, Vec2(0.1f)), kRed, 0);
+    paint(place({0, 0}), kWhite, 1).sprite = large;
+    paint(place({0.58f, 0}, Vec2(0.1f)), kGreen, 2);  // clear of the large one: it joins the red one's call
+    paint(place({0.1f, 0}, Vec2(0.1f)), kBlue, 3);    // over the large one: it must come after it
+    draw();
+    EXPECT_TRUE(shows({-0.58f, 0}, kRed));
+    EXPECT_TRUE(shows({0.58f, 0}, kGreen));
+    EXPECT_TRUE(shows({0.1f, 0}, kBlue));
+    EXPECT_TRUE(shows({-0.1f, 0}, kWhite));
+    EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
 // Much of an L is clear, so it is drawn in pieces; at any size and angle, all of it must still show.
 TEST_F(Render, APictureDrawnInPiecesLosesNoneOfItself) {
     constexpr int kSide = 240, kBar = 48;
