@@ -80,6 +80,15 @@ local verge(paint, colour=grass, pieces=flowers(paint)) =
   paint.bank(paint.nearEdge, paint.nearEdge - 30, colour, shift=7)
   + [paint.scatter('verge', paint.nearEdge, 17, pieces)];
 
+// Stones and tufts along the near edge of a building site's earth, a flower here and there.
+local siteVerge(paint, y=0) = [
+  paint.piece(['stones', 'tuft', 'daisy', 'tuft', 'stones', 'pinks', 'tuft', 'stones'][n % 8],
+              1.06 * n - 8.2 + 0.25 * ((5 * n) % 3),
+              y - 0.08 * ((7 * n) % 3),
+              (1.3 + 0.18 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+  for n in std.range(0, 15)
+];
+
 local landscape(paint, land, ground=grass) = {
   colours:: { sky: daySky, ground: ground },
   children: day(paint) + [{ name: 'land', order: orders.land, children: std.flattenArrays(land) }],
@@ -271,16 +280,9 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
         ]),
       ],
       paint.roadway(paint.surface('dirt')),
-      verge(paint, earth, [
-        paint.piece('stones', -4.6, -0.5),
-        paint.piece('tuft', -4.1, -0.48, 0.7),
-        paint.piece('stones', -0.4, -0.42, -0.6),
-        paint.piece('tuft', 2.2, -0.5, 0.8),
-        paint.piece('daisy', 2.6, -0.54, 0.8),
-        paint.piece('stones', 6.6, -0.5, -0.9),
-        paint.piece('stones', 2, -1.7),
-        paint.piece('stones', -6, -2.4, -0.8),
-      ]),
+      verge(paint, earth, siteVerge(paint, std.max(-0.5, paint.bottom + 0.42 - paint.nearEdge))),
+      // Where the earth goes on below the stage, its stones and tufts lie along the stage's bottom instead.
+      if paint.nearEdge < paint.bottom then [paint.scatter('stageVerge', paint.bottom + 0.42, 17, siteVerge(paint))] else [],
     ]),
 
   street(paint): landscape(paint, [town(paint, lit=false)]),
