@@ -114,10 +114,10 @@ local buildings = [
 
 local pavedRoad(paint, usual) =
   paint.roadway(paint.surface(usual), straight=true) + [paint.strip('pavement', paint.farEdge)];
-local pavedVerge(paint) = [
-  paint.below(paint.nearEdge - 0.2, grass),
-  paint.strip('kerb', paint.nearEdge),
-  paint.scatter('verge', paint.nearEdge - 0.2, 17, flowers(paint)),
+local pavedVerge(paint, edge=paint.nearEdge) = [
+  paint.below(edge - 0.2, grass),
+  paint.strip('kerb', edge),
+  paint.scatter('verge', edge - 0.2, 17, flowers(paint)),
 ];
 
 local town(paint, lit) =
@@ -143,7 +143,22 @@ local town(paint, lit) =
       paint.piece('bench', 1.25, 0.04),
       paint.piece('postbox', -4.7, 0.04),
     ])],
-    pavedVerge(paint),
+    // Where the pavement goes on below the stage, the kerb and its flowers come up into sight, with benches.
+    if paint.nearEdge < paint.bottom then
+      local edge = paint.bottom + 0.62;
+      [
+        paint.scatter('benches', edge + 0.22, 24, [paint.piece('bench', 3, 0, -1.5), paint.piece('bench', -9.5, 0, 1.5)]),
+        paint.below(edge - 0.2, grass),
+        paint.strip('kerb', edge),
+        paint.scatter('verge', edge - 0.22, 17, [
+          paint.piece(['tuft', 'pinks', 'tuft', 'daisy', 'bush', 'daisy', 'tuft', 'pinks'][n % 8],
+                      2.1 * n - 8.2 + 0.4 * ((5 * n) % 3),
+                      -0.06 * ((7 * n) % 3),
+                      (if n % 8 == 4 then 0.75 else 1.25 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+          for n in std.range(0, 7)
+        ]),
+      ]
+    else pavedVerge(paint),
   ]);
 
 local multiply(a, b) =
