@@ -53,7 +53,7 @@ local fitted(vehicle, room, still=true) =
   ] + children) + kit.hidden,
 
   // A button named by its level's number, 324 x 218, with a picture of the land and a truck driving on it.
-  levelCard(number, click, at):
+  levelCard(number, click, at, driver=drivers[number]):
     local land = lands[number];
     local night = if land.isNight then [kit.picture('night', 'race/sky/night')] else [];
     kit.group(std.toString(number), [
@@ -64,7 +64,7 @@ local fitted(vehicle, room, still=true) =
         roadside(land.roadside[3], [2.05, 0]),
         kit.picture('turf', 'race/%s_ground/cap' % land.art) { scale: [0.9, 1.3] },
       ]), 0.52, [0, -70]),
-      fitted(fleet.byName[drivers[number]], [136, 82]) { at: [-50, -74] },
+      fitted(fleet.byName[driver], [136, 82]) { at: [-50, -74] },
       ui.image('frame', 'race/menu/frame'),
     ], at) { Image: { sprite: 'race/menu/frame' } } + ui.pressable(click),
 
