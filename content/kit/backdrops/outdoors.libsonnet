@@ -80,14 +80,17 @@ local verge(paint, colour=grass, pieces=flowers(paint)) =
   paint.bank(paint.nearEdge, paint.nearEdge - 30, colour, shift=7)
   + [paint.scatter('verge', paint.nearEdge, 17, pieces)];
 
+// Pieces of one kind follow each other, so that they are drawn together.
+local byKind(pieces) = std.sort(pieces, function(piece) piece.name);
+
 // Stones and tufts along the near edge of a building site's earth, a flower here and there.
-local siteVerge(paint, y=0) = [
-  paint.piece(['stones', 'tuft', 'daisy', 'tuft', 'stones', 'pinks', 'tuft', 'stones'][n % 8],
+local siteVerge(paint, y=0) = byKind([
+  paint.piece(['stones', 'tuft', 'daisy', 'tuft', 'stones', 'tuft', 'daisy', 'stones'][n % 8],
               1.06 * n - 8.2 + 0.25 * ((5 * n) % 3),
               y - 0.08 * ((7 * n) % 3),
-              (1.3 + 0.18 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+              (1.1 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
   for n in std.range(0, 15)
-];
+]);
 
 local landscape(paint, land, ground=grass) = {
   colours:: { sky: daySky, ground: ground },
@@ -150,13 +153,13 @@ local town(paint, lit) =
         paint.scatter('benches', edge + 0.22, 24, [paint.piece('bench', 3, 0, -1.5), paint.piece('bench', -9.5, 0, 1.5)]),
         paint.below(edge - 0.2, grass),
         paint.strip('kerb', edge),
-        paint.scatter('verge', edge - 0.22, 17, [
-          paint.piece(['tuft', 'pinks', 'tuft', 'daisy', 'bush', 'daisy', 'tuft', 'pinks'][n % 8],
+        paint.scatter('verge', edge - 0.22, 17, byKind([
+          paint.piece(['tuft', 'daisy', 'tuft', 'stones', 'tuft', 'daisy', 'tuft', 'daisy'][n % 8],
                       2.1 * n - 8.2 + 0.4 * ((5 * n) % 3),
                       -0.06 * ((7 * n) % 3),
-                      (if n % 8 == 4 then 0.75 else 1.25 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+                      (1.15 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
           for n in std.range(0, 7)
-        ]),
+        ])),
       ]
     else pavedVerge(paint),
   ]);
@@ -295,7 +298,7 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
         ]),
       ],
       paint.roadway(paint.surface('dirt')),
-      verge(paint, earth, siteVerge(paint, std.max(-0.5, paint.bottom + 0.42 - paint.nearEdge))),
+      verge(paint, earth, if paint.nearEdge < paint.bottom then [] else siteVerge(paint, std.max(-0.5, paint.bottom + 0.42 - paint.nearEdge))),
       // Where the earth goes on below the stage, its stones and tufts lie along the stage's bottom instead.
       if paint.nearEdge < paint.bottom then [paint.scatter('stageVerge', paint.bottom + 0.42, 17, siteVerge(paint))] else [],
     ]),
