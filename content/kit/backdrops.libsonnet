@@ -43,6 +43,7 @@ local backdrop(place) = function(
     top: (eye + camera - ground) / zoom,
     farEdge: ((lanes - 1) * laneGap + behind) / zoom,
     nearEdge: -front / zoom,
+    bottom: (eye - camera - ground) / zoom,
     laneLines: [(lane - 0.4) * laneGap / zoom for lane in std.range(1, lanes - 1)],
     road: road,
   };

@@ -62,17 +62,19 @@ local closeUp =
     );
   kit.group('CloseUp', [
     layer('sky', corner),
-    layer('distance', corner),
-    kit.group('clouds', [layer('white_cloud', at) for at in [[0.9, 1.3], [4.8, 2.3], [-5.5, -0.8]]]),
-    layer('inside', window),
-    kit.group('levels', std.map(level, ingredients)),
-    layer('mixer', corner, 5),
-    layer('funnel', corner, 20),
-  ] + [place { order: 10 - kit.order.dragged } for place in held]) {
+    kit.group('front', [
+      layer('distance', corner),
+      kit.group('clouds', [layer('white_cloud', at) for at in [[0.9, 1.3], [4.8, 2.3], [-5.5, -0.8]]]),
+      layer('inside', window),
+      kit.group('levels', std.map(level, ingredients)),
+      layer('mixer', corner, 5),
+      layer('funnel', corner, 20),
+    ] + [place { order: 10 - kit.order.dragged } for place in held]) { Group: { alpha: 0 } },
+  ]) {
     order: kit.order.effect + 10,
     Group: { alpha: 0 },
-    CloseUp: { covers: ['/Backdrop'] },
-    bags:: ['CloseUp/' + place.path for place in held],
+    CloseUp: { covers: ['/Backdrop'], front: 'front' },
+    bags:: ['CloseUp/front/' + place.path for place in held],
   };
 
 {

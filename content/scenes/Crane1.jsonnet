@@ -37,7 +37,7 @@ local trip(i) = [
 ];
 
 local spot(i) = works.spot('spot%d' % i, pickStop, [pickStop + pallet, ground + lane], works.button('block', 'lift', [1.5, 2]), [
-  kit.group('load', [container(i) + (if i == 0 then {} else hoisting.tossed([3.6 - 1.6 * i, -2.25], [0, 0], 0.85))]) { order: kit.order.behind },
+  kit.group('load', [container(i) + (if i == 0 then {} else hoisting.tossed([3.6 - 1.6 * i, -1.85], [0, 0], 0.85))]) { order: kit.order.behind },
 ]) + (if i == 0 then {} else kit.closed);
 local spots = ['spots/spot%d' % i for i in all];
 

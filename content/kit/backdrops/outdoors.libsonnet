@@ -80,6 +80,18 @@ local verge(paint, colour=grass, pieces=flowers(paint)) =
   paint.bank(paint.nearEdge, paint.nearEdge - 30, colour, shift=7)
   + [paint.scatter('verge', paint.nearEdge, 17, pieces)];
 
+// Pieces of one kind follow each other, so that they are drawn together.
+local byKind(pieces) = std.sort(pieces, function(piece) piece.name);
+
+// Stones and tufts along the near edge of a building site's earth, a flower here and there.
+local siteVerge(paint, y=0) = byKind([
+  paint.piece(['stones', 'tuft', 'daisy', 'tuft', 'stones', 'tuft', 'daisy', 'stones'][n % 8],
+              1.06 * n - 8.2 + 0.25 * ((5 * n) % 3),
+              y - 0.08 * ((7 * n) % 3),
+              (1.1 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+  for n in std.range(0, 15)
+]);
+
 local landscape(paint, land, ground=grass) = {
   colours:: { sky: daySky, ground: ground },
   children: day(paint) + [{ name: 'land', order: orders.land, children: std.flattenArrays(land) }],
@@ -105,10 +117,10 @@ local buildings = [
 
 local pavedRoad(paint, usual) =
   paint.roadway(paint.surface(usual), straight=true) + [paint.strip('pavement', paint.farEdge)];
-local pavedVerge(paint) = [
-  paint.below(paint.nearEdge - 0.2, grass),
-  paint.strip('kerb', paint.nearEdge),
-  paint.scatter('verge', paint.nearEdge - 0.2, 17, flowers(paint)),
+local pavedVerge(paint, edge=paint.nearEdge) = [
+  paint.below(edge - 0.2, grass),
+  paint.strip('kerb', edge),
+  paint.scatter('verge', edge - 0.2, 17, flowers(paint)),
 ];
 
 local town(paint, lit) =
@@ -134,7 +146,22 @@ local town(paint, lit) =
       paint.piece('bench', 1.25, 0.04),
       paint.piece('postbox', -4.7, 0.04),
     ])],
-    pavedVerge(paint),
+    // Where the pavement goes on below the stage, the kerb and its flowers come up into sight, with benches.
+    if paint.nearEdge < paint.bottom then
+      local edge = paint.bottom + 0.62;
+      [
+        paint.scatter('benches', edge + 0.22, 24, [paint.piece('bench', 3, 0, -1.5), paint.piece('bench', -9.5, 0, 1.5)]),
+        paint.below(edge - 0.2, grass),
+        paint.strip('kerb', edge),
+        paint.scatter('verge', edge - 0.22, 17, byKind([
+          paint.piece(['tuft', 'daisy', 'tuft', 'stones', 'tuft', 'daisy', 'tuft', 'daisy'][n % 8],
+                      2.1 * n - 8.2 + 0.4 * ((5 * n) % 3),
+                      -0.06 * ((7 * n) % 3),
+                      (1.15 + 0.15 * ((3 * n) % 3)) * (if n % 3 == 1 then -1 else 1))
+          for n in std.range(0, 7)
+        ])),
+      ]
+    else pavedVerge(paint),
   ]);
 
 local multiply(a, b) =
@@ -271,16 +298,9 @@ local moonlit(object) = if std.objectHasAll(object, 'glows') then object else ob
         ]),
       ],
       paint.roadway(paint.surface('dirt')),
-      verge(paint, earth, [
-        paint.piece('stones', -4.6, -0.5),
-        paint.piece('tuft', -4.1, -0.48, 0.7),
-        paint.piece('stones', -0.4, -0.42, -0.6),
-        paint.piece('tuft', 2.2, -0.5, 0.8),
-        paint.piece('daisy', 2.6, -0.54, 0.8),
-        paint.piece('stones', 6.6, -0.5, -0.9),
-        paint.piece('stones', 2, -1.7),
-        paint.piece('stones', -6, -2.4, -0.8),
-      ]),
+      verge(paint, earth, if paint.nearEdge < paint.bottom then [] else siteVerge(paint, std.max(-0.5, paint.bottom + 0.42 - paint.nearEdge))),
+      // Where the earth goes on below the stage, its stones and tufts lie along the stage's bottom instead.
+      if paint.nearEdge < paint.bottom then [paint.scatter('stageVerge', paint.bottom + 0.42, 17, siteVerge(paint))] else [],
     ]),
 
   street(paint): landscape(paint, [town(paint, lit=false)]),

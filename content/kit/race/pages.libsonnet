@@ -10,6 +10,8 @@ local views = import 'views.libsonnet';
 local view(art) = [kit.picture(id, views[art].part[id].sprite, views[art].part[id].at) for id in views[art].parts];
 local roadside(kind, at, scale=1) = kit.picture(kind, 'race/roadside/' + kind, at) { scale: scale };
 local road = -2.3;
+// Who drives across each level's card.
+local drivers = ['dumpTruck', 'oilTanker', 'fireEngine', 'garbageTruck', 'pickup', 'towTruck'];
 
 local backdrop = kit.group('Backdrop', view('meadow') + [
   kit.picture('clouds', 'race/sky/clouds', [0, 2.3]),
@@ -50,18 +52,19 @@ local fitted(vehicle, room, still=true) =
     ui.button('Back', 'left', [{ show: from }, { hide: name }], ui.places.home, size=104),
   ] + children) + kit.hidden,
 
-  // A button named by its level's number, 324 x 218, with a picture of the land.
-  levelCard(number, click, at):
+  // A button named by its level's number, 324 x 218, with a picture of the land and a truck driving on it.
+  levelCard(number, click, at, driver=drivers[number]):
     local land = lands[number];
     local night = if land.isNight then [kit.picture('night', 'race/sky/night')] else [];
     kit.group(std.toString(number), [
       kit.group('view', view(land.art) + night) { scale: [23.2, 26] },
       ui.miniature(kit.group('things', [
-        roadside(land.roadside[0], [-1.7, 0]),
-        roadside(land.roadside[1], [0, 0], 1.1),
-        roadside(land.roadside[3], [1.7, 0]),
+        roadside(land.roadside[0], [-2, 0]),
+        roadside(land.roadside[1], [0.75, 0], 1.1),
+        roadside(land.roadside[3], [2.05, 0]),
         kit.picture('turf', 'race/%s_ground/cap' % land.art) { scale: [0.9, 1.3] },
       ]), 0.52, [0, -70]),
+      fitted(fleet.byName[driver], [136, 82]) { at: [-50, -74] },
       ui.image('frame', 'race/menu/frame'),
     ], at) { Image: { sprite: 'race/menu/frame' } } + ui.pressable(click),
 

@@ -85,7 +85,7 @@ function(land)
       wall(-12),
       wall(to - 20),
       standing('barrier', 'props/common/barrier', -13, 0.9),
-      standing('sign', 'race/track/sign', 12),
+      standing('sign', 'race/track/sign', 5.5),
       roadside,
       standing('finish', 'race/track/finish', finishLine, 0.8) {
         DeepBoxCollider: { size: [0.5, 20], depth: 4, group: groundGroup },

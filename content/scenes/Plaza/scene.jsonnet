@@ -20,18 +20,10 @@ local decoration = finish.decoration('PlazaManager', [
   { family: 'sky', at: [-5.2, 1.9], scale: 1.15, bobs: true },
 ]);
 
-// Stones and tufts along the bottom of the open site, so that the near ground is not bare; the square, when it
-// comes, has its own paving.
-local verge = kit.group('verge', [
-  kit.picture('piece', 'scenery/plants/' + ['stones', 'tuft', 'daisy', 'tuft', 'stones', 'pinks'][n % 6], [
-    1.45 * n - 8.4 + 0.35 * ((5 * n) % 3),
-    -4.5 - 0.15 * ((7 * n) % 3),
-  ]) { scale: 1.9 + 0.3 * ((3 * n) % 3), order: kit.order.ground + 5 }
-  for n in std.range(0, 11)
-]);
+// The open site's stones and tufts lie along the bottom until the square paves it.
 local town = '/Morning/Square/Town';
 local vergeKeeper = kit.mark('vergeKeeper') {
-  Stagehand: { cues: [{ shown: [town], actions: { hide: '/verge' } }, { gone: [town], actions: { show: '/verge' } }] },
+  Stagehand: { cues: [{ shown: [town], actions: { hide: '/Backdrop/land/stageVerge' } }, { gone: [town], actions: { show: '/Backdrop/land/stageVerge' } }] },
 };
 
 local engine(action) = [{ call: 'AudioSource.' + action, on: '/sounds/RaceSound' }];
@@ -53,7 +45,6 @@ kit.scene(
   camera=plan.camera,
   backdrop=backdrops.site(camera=plan.camera, ground=plan.lane, behind=behind, front=99),
   objects=groundWork.objects + floors.objects + fittings.objects + [
-    verge,
     vergeKeeper,
     decoration.places,
     finish.night(plan.camera, plan.lane, behind),

@@ -74,7 +74,7 @@ local spare = kit.picture('spare', rear.sprite, [-4.6, hub[1]]) + kit.draggable(
   hidden: true,
   scale: carScale,
   Contact: { rules: [{ name: 'hub', actions: [
-    { hide: ['.', 'jack'] },
+    { hide: ['.', 'jack', 'hubMark'] },
     { show: [path('yard/car/fitted'), path('Canvas/steps/petrol/slot/button')] },
     carDoes('lower'),
     effects.play('stars'),
@@ -150,6 +150,7 @@ local controls = ui.canvas([
     kit.picture('jack', service('jack'), onCar([-0.08, -0.03])) { order: -5, hidden: true }
     + audio.onShow('clank'),
     kit.area('hub', [1, 1], hub),
+    hints.dropArea('hubMark', hub, 1.5) + kit.hidden + { order: 50 },
     spare,
     kit.group('bay', [cart], onCar([carSheet.part.fuel.at[0] - hoseReach / cartFits, 0])) { scale: carScale / cartFits },
     effects.bubbles('flowing', onCar(carSheet.part.fuel.at)) + kit.hidden + audio.onShow('fuel_pump', loop=true),
@@ -185,7 +186,7 @@ local controls = ui.canvas([
   } + parts.cues([
     parts.whenGone('Canvas/colours', { hide: 'rest' }),
     parts.whenGone('Canvas/colours', { show: stepButton('jack') }, delay=6),
-    parts.whenGone(inCar('wheel_rear'), { show: 'spare' }),
+    parts.whenGone(inCar('wheel_rear'), { show: ['spare', 'hubMark'] }),
     parts.whenGone('Canvas/steps', { show: 'Canvas/Petrol' }, delay=1.2),
     parts.whenShown('Canvas/LevelUp', { hide: 'flowing' }),
   ]),

@@ -37,9 +37,9 @@ local door(name, view, things) = function(click, over=[]) menus.card(name, view,
 
 local level(number, view, things) = menus.card(std.toString(number), view, things, 'selection.StartRace');
 // The first five level buttons lead, by way of the assembly, to the race of their number.
-local race(number) = function(at, colour, scale) races.levelCard(number, 'selection.StartRace', at) {
+local raceDrivers = ['blueCar', 'pickup', 'greenCar', 'dumpTruck', 'yellowCar'];
+local race(number) = function(at, colour, scale) races.levelCard(number, 'selection.StartRace', at, raceDrivers[number]) {
   children+: [
-    ui.miniature(parked(['blueCar', 'pickup', 'greenCar', 'dumpTruck', 'yellowCar'][number], 0), 0.38, [-10, -84]),
     ui.image('flag', 'ui/pictures/flag', [112, 58], 0.8) { order: 50 },
   ],
 };
