@@ -31,6 +31,7 @@ struct Figures {
     double worstStep = 0;
     int lateSteps = 0;
     double worstDraw = 0;
+    double worstShare = 0;  // of the reference frame, timed just after it: the machine's pace drifts
     MeteredSurface::Reading busiest;
 
     double meanStep() const { return allSteps / std::max(frames, 1); }
@@ -48,7 +49,7 @@ public:
     ~Bench() { game_.stop(); }
 
     bool run() {
-        const double reference = timeReferenceFrame(*surface_);
+        const double reference = reference_.time();
         startUp();
         const fs::path scenes = game_.content / "scenes";
         for (const fs::path& file : filesUnder(scenes, ".json")) {
@@ -128,10 +129,12 @@ private:
         if (reading.stagesFilled <= figures.busiest.stagesFilled * kBusier) return;
 
         figures.busiest.stagesFilled = reading.stagesFilled;
-        figures.worstDraw = std::max(figures.worstDraw, bestOfThree([&] {
-                                         renderer_.draw();
-                                         surface_->finish();
-                                     }));
+        const double draw = bestOfThree([&] {
+            renderer_.draw();
+            surface_->finish();
+        });
+        figures.worstDraw = std::max(figures.worstDraw, draw);
+        figures.worstShare = std::max(figures.worstShare, draw / reference_.time());
     }
 
     void print(double reference) const {
@@ -146,9 +149,8 @@ private:
                 figures.load > kLoadBudget || figures.meanStep() > kStepBudget || figures.lateSteps > 0;
             std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %6d%s\n", scene.c_str(),
                         figures.load, figures.firstDraw, figures.frames, figures.meanStep(),
-                        figures.worstStep, figures.lateSteps, figures.worstDraw,
-                        figures.worstDraw / reference, figures.busiest.stagesFilled, figures.busiest.calls,
-                        isOver ? "  over budget" : "");
+                        figures.worstStep, figures.lateSteps, figures.worstDraw, figures.worstShare,
+                        figures.busiest.stagesFilled, figures.busiest.calls, isOver ? "  over budget" : "");
         }
     }
 
@@ -156,6 +158,7 @@ private:
     HeadlessGame game_;
     std::shared_ptr<MeteredSurface> surface_ = std::make_shared<MeteredSurface>(openOffscreenSurface());
     Renderer renderer_{surface_, game_.content};
+    ReferenceFrame reference_{*surface_};
     std::map<std::string, Figures> figures_;
     int loads_ = 0;
     bool allWell_ = true;

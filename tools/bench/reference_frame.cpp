@@ -27,23 +27,26 @@ void addQuad(std::vector<Vertex>& vertices, Vec2 centre, Vec2 size, float degree
 
 }  // namespace
 
-double timeReferenceFrame(Surface& surface) {
-    const auto sky = plainTexture(surface, surface.size(), {60, 160, 240, 255});
-    const auto toy = plainTexture(surface, {kSpriteSide, kSpriteSide}, {120, 40, 30, 128});
-
-    std::vector<Vertex> backdrop, sprites;
-    addQuad(backdrop, kStageSize / 2.0f, kStageSize, 0);
+ReferenceFrame::ReferenceFrame(Surface& surface)
+    : surface_(surface),
+      sky_(plainTexture(surface, surface.size(), {60, 160, 240, 255})),
+      toy_(plainTexture(surface, {kSpriteSide, kSpriteSide}, {120, 40, 30, 128})) {
+    addQuad(backdrop_, kStageSize / 2.0f, kStageSize, 0);
     Dice dice;
     for (int i = 0; i < kSprites; ++i) {
         const Vec2 share{dice.real(0, 1), dice.real(0, 1)};
-        addQuad(sprites, kSpriteSide / 2.0f + share * (kStageSize - Vec2(kSpriteSide)), Vec2(kSpriteSide),
+        addQuad(sprites_, kSpriteSide / 2.0f + share * (kStageSize - Vec2(kSpriteSide)), Vec2(kSpriteSide),
                 dice.real(0, 360));
     }
+}
+
+double ReferenceFrame::time() {
     return bestOfThree([&] {
-        surface.setTarget(nullptr);
-        surface.draw(sky.get(), Blend::Replace, backdrop);
-        surface.draw(toy.get(), Blend::Over, sprites);
-        surface.finish();
+        surface_.setTarget(nullptr);
+        surface_.setClip({});
+        surface_.draw(sky_.get(), Blend::Replace, backdrop_);
+        surface_.draw(toy_.get(), Blend::Over, sprites_);
+        surface_.finish();
     });
 }
 
