@@ -23,6 +23,22 @@ Sprite square(int pixels = 100, int stripes = 0) {
     return Sprite::fromPixels("square", picture, pixels);
 }
 
+// White too, but with clear corners: sampled as most pictures are, not filled as plain colour.
+Sprite card(int side = 100) {
+    Pixels picture{side, side, std::vector<std::uint8_t>(side * side * 4, 255)};
+    for (const int corner : {0, side - 1, side * (side - 1), side * side - 1})
+        std::fill_n(&picture.rgba[corner * 4], 4, 0);
+    return Sprite::fromPixels("card", picture, side);
+}
+
+// Rows from black at the top to white, each one level lighter.
+Sprite shades() {
+    constexpr int kWide = 10, kTall = 256;
+    Pixels picture{kWide, kTall, std::vector<std::uint8_t>(kWide * kTall * 4, 255)};
+    for (int i = 0; i < kWide * kTall; ++i) std::fill_n(&picture.rgba[i * 4], 3, i / kWide);
+    return Sprite::fromPixels("shades", picture, 100);
+}
+
 struct Curtain : Veil {
     float veilAlpha() const override { return 0.5f; }
     std::optional<Rect> veilClip() const override { return Rect{{-1, -1}, {0, 1}}; }
@@ -80,6 +96,7 @@ protected:
 };
 
 TEST_F(Render, OrderAddsUpAndCanvasesIgnoreTheCamera) {
+    white = card();
     Object& parent = place({0, 0});
     parent.order = 10;
     paint(place({0, 0}, Vec2(1), parent), kRed, -4);
@@ -165,7 +182,8 @@ TEST_F(Render, EdgesLeaveNoFringeAndSmallSpritesAreSmooth) {
 }
 
 TEST_F(Render, ASpriteJoinsAnEarlierCallOnlyWhereNothingBetweenLiesUnderIt) {
-    const Sprite large = square(1000);  // shown 1000 px wide, too large to share a page
+    white = card();
+    const Sprite large = card(1000);  // shown 1000 px wide, too large to share a page
     mainCamera().size = 0.36f;
     paint(place({-0.58f, 0}, Vec2(0.1f)), kRed, 0);
     paint(place({0, 0}), kWhite, 1).sprite = large;
@@ -177,6 +195,41 @@ TEST_F(Render, ASpriteJoinsAnEarlierCallOnlyWhereNothingBetweenLiesUnderIt) {
     EXPECT_TRUE(shows({0.1f, 0}, kBlue));
     EXPECT_TRUE(shows({-0.1f, 0}, kWhite));
     EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
+// Large pictures of plain colour, or of rows that shade evenly, are filled without sampling where they stand
+// upright; a turn too small to see makes them sampled, and the two pictures must match.
+TEST_F(Render, PlainColourLooksAsIfSampled) {
+    Object* const placed[] = {&place({-3, 0}, {5, 6}), &place({2.2f, 0.3f}, Vec2(3.3f)),
+                              &place({0, -3.4f}, {14, 0.8f})};
+    paint(*placed[0], {0.2f, 0.6f, 1, 0.5f}).sprite = shades();
+    paint(*placed[1], {1, 0.8f, 0.2f, 0.7f});  // its edges soft over three pixels
+    paint(*placed[2], kGreen);                 // its edges off the stage
+    const auto pictureTurnedBy = [&](float degrees) {
+        for (Object* object : placed) object->setLocalRotation({0, 0, degrees});
+        draw();
+        return renderer->drawCalls();
+    };
+    EXPECT_GT(pictureTurnedBy(0), 1) << "plain colour is drawn apart from what is sampled";
+    const Pixels upright = picture;
+    EXPECT_EQ(pictureTurnedBy(1e-4f), 1);
+    int worst = 0;
+    for (std::size_t i = 0; i < upright.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(upright.rgba[i]) - int(picture.rgba[i])));
+    EXPECT_LE(worst, 2);
+}
+
+TEST_F(Render, WhatAnOpaquePictureCoversIsNotDrawn) {
+    white = card();
+    paint(place({0, 0}), kRed);
+    SpriteRenderer& cover = paint(place({0, 0}, {20, 10}), kBlue, 1);
+    cover.sprite = square();
+    for (const auto& [alpha, calls] : {std::pair{1.0f, 1}, {0.5f, 2}}) {
+        cover.color = kBlue.withAlpha(alpha);
+        draw();
+        EXPECT_EQ(renderer->drawCalls(), calls) << alpha;
+        EXPECT_TRUE(shows({0, 0}, alpha == 1 ? kBlue : Color{0.5f, 0, 0.5f}));
+    }
 }
 
 // Much of an L is clear, so it is drawn in pieces; at any size and angle, all of it must still show.

@@ -8,6 +8,7 @@ local trackOf = import 'track.libsonnet';
 local trucks = import 'trucks.libsonnet';
 
 local dayLands = [land.art for land in lands if !land.isNight];
+local night = (import 'night.libsonnet').pictures;
 local skyGuests = ['balloon', 'airship', 'kite'];
 local truckInView = [0.3, 0.38];
 local stageWidth = 12.8;
@@ -18,9 +19,14 @@ local band(name, sprite, follow, y=0, drift=0) = kit.group(name, [
   kit.picture('picture', sprite, [-stageWidth / 2, y]) { SpriteRenderer+: { repeat: 2 } },
 ]) { Parallax: { follow: follow, rise: 1, period: stageWidth, drift: drift } };
 
+// The sun stays where it is on the screen, behind the clouds that drift past it.
 local view(art) =
   local part = (import 'views.libsonnet')[art].part;
-  kit.group(art, [band('far', part.far.sprite, 0.97, part.far.at[1]), band('near', part.near.sprite, 0.88, part.near.at[1])]);
+  kit.group(art, [
+    kit.group('sun', [kit.picture('picture', part.sun.sprite)], part.sun.at) { order: -1, Parallax: { follow: 1, rise: 1 } },
+    band('far', part.far.sprite, 0.97, part.far.at[1]),
+    band('near', part.near.sprite, 0.88, part.near.at[1]),
+  ]);
 
 local falling(name, sprite, fields) = {
   name: name,
@@ -48,7 +54,7 @@ function(number)
   // Fixed to the camera, in the units of the pictures.
   local overlays = kit.group('overlays', [
     kit.picture('bg', 'race/%s/sky' % land.art) { order: -1000 },
-    kit.picture('NightView', 'race/sky/night') { order: -600, scale: 1.01, hidden: !land.isNight },
+    kit.group('NightView', night) { order: -600, scale: 1.01, hidden: !land.isNight },
     falling('snowfall', 'flake', { rate: 26, size: [0.4, 1.1] }),
     falling('Leafe', 'leaf', { rate: 7, size: [0.7, 1.2], colors: ['#ffffff', '#ffb0a0', '#ffe8a0'] }),
   ], [0, 0, 10]) { scale: way.zoom };

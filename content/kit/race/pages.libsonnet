@@ -55,7 +55,7 @@ local fitted(vehicle, room, still=true) =
   // A button named by its level's number, 324 x 218, with a picture of the land and a truck driving on it.
   levelCard(number, click, at, driver=drivers[number]):
     local land = lands[number];
-    local night = if land.isNight then [kit.picture('night', 'race/sky/night')] else [];
+    local night = if land.isNight then (import 'night.libsonnet').pictures else [];
     kit.group(std.toString(number), [
       kit.group('view', view(land.art) + night) { scale: [23.2, 26] },
       ui.miniature(kit.group('things', [

@@ -133,6 +133,51 @@ std::shared_ptr<const std::vector<Rect>> piecesOf(const Bitmap& bitmap, int reac
     return std::make_shared<const std::vector<Rect>>(std::move(pieces));
 }
 
+// Rows no further than this from a straight shade between two others are taken as on it.
+constexpr int kShadeLevels = 1;
+// More shades than this, and it is not a wash but a picture.
+constexpr std::size_t kMostShades = 16;
+
+std::shared_ptr<const std::vector<Patch::Shade>> shadesOf(const Bitmap& bitmap) {
+    const int width = bitmap.width, height = bitmap.height;
+    if (width == 0 || height < 2) return nullptr;
+    std::vector<Rgba> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Rgba* row = &bitmap.texels[static_cast<std::size_t>(y * width)];
+        if (!std::all_of(row, row + width, [&](const Rgba& texel) { return texel == row[0]; }))
+            return nullptr;
+        rows[y] = row[0];
+    }
+    const auto onLine = [&](int first, int last) {
+        for (int y = first + 1; y < last; ++y) {
+            const float t = float(y - first) / float(last - first);
+            for (int i = 0; i < 4; ++i) {
+                if (std::abs(blend(float(rows[first][i]), float(rows[last][i]), t) - rows[y][i]) >
+                    kShadeLevels)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto up = [&](int y) { return 1 - (y + 0.5f) / float(height); };
+    std::vector<Patch::Shade> shades;
+    for (int first = 0; first + 1 < height;) {
+        int last = first + 1;
+        while (last + 1 < height && onLine(first, last + 1)) ++last;
+        shades.insert(shades.begin(), {up(last), up(first), rows[last], rows[first]});
+        if (shades.size() > kMostShades) return nullptr;
+        first = last;
+    }
+    return std::make_shared<const std::vector<Patch::Shade>>(std::move(shades));
+}
+
+void markPlain(const Bitmap& bitmap, Patch& patch) {
+    const auto& texels = bitmap.texels;
+    patch.opaque = !texels.empty() && std::all_of(texels.begin(), texels.end(),
+                                                  [](const Rgba& texel) { return texel[3] == 255; });
+    patch.shades = shadesOf(bitmap);
+}
+
 }  // namespace
 
 struct Atlas::Page {
@@ -184,6 +229,7 @@ Patch Atlas::load(const Sprite& sprite, int level) {
     if (level == 0) {
         Patch patch = add(whole.bitmap, sprite.tiles());
         patch.pieces = pieces;
+        markPlain(whole.bitmap, patch);
         return patch;
     }
 
@@ -194,14 +240,21 @@ Patch Atlas::load(const Sprite& sprite, int level) {
     patch.size *= Vec2(whole.bitmap.width, whole.bitmap.height) /
                   glm::max(Vec2(small.width << level, small.height << level), 1.0f);
     patch.pieces = pieces;
+    markPlain(whole.bitmap, patch);
     return patch;
 }
 
 const Patch& Atlas::white() {
     if (!white_.texture) {
         constexpr int kSide = 3;
-        white_ = add({kSide, kSide, std::vector(kSide * kSide, Rgba{255, 255, 255, 255})});
-        white_ = {white_.texture, white_.topLeft + white_.size / 2.0f};
+        constexpr Rgba kWhiteTexel{255, 255, 255, 255};
+        static const auto whiteShade = std::make_shared<const std::vector<Patch::Shade>>(
+            1, Patch::Shade{0, 1, kWhiteTexel, kWhiteTexel});
+        white_ = add({kSide, kSide, std::vector(kSide * kSide, kWhiteTexel)});
+        white_ = {.texture = white_.texture,
+                  .topLeft = white_.topLeft + white_.size / 2.0f,
+                  .shades = whiteShade,
+                  .opaque = true};
     }
     return white_;
 }

@@ -25,6 +25,15 @@ struct Patch {
     Vec2 fringe{};  // how far its soft edge reaches beyond it, as a fraction of the picture
     // The parts of the picture that are not clear (0 to 1, y up), where drawing only those saves much.
     std::shared_ptr<const std::vector<Rect>> pieces;
+    // Rows that shade evenly from one colour to the next, between the centres of their first and last.
+    struct Shade {
+        float bottom, top;  // 0 is the bottom of the picture, 1 its top
+        Rgba lower, upper;
+    };
+    // Where every row of texels is one colour, the shades that make it up from the bottom: software drawing
+    // fills plain colour far faster than it samples a texture.
+    std::shared_ptr<const std::vector<Shade>> shades;
+    bool opaque = false;  // every texel
 };
 
 // Keeps pictures on a few large textures, so that a whole scene needs few draw calls. A sprite is decoded

@@ -61,6 +61,19 @@ void DrawList::add(Texture* texture, const Rect& clip, std::span<const Vertex> t
     joined->vertices.insert(joined->vertices.end(), triangles.begin(), triangles.end());
 }
 
+void DrawList::hide(const Rect& area) {
+    if (area.isEmpty()) return;
+    const auto hidden = [&](const Run& run) {
+        const Rect clip{Vec2(run.clip.x, run.clip.y),
+                        Vec2(run.clip.x + run.clip.width, run.clip.y + run.clip.height)};
+        const Rect shown = run.bounds.within(clip);
+        return area.contains(shown.min) && area.contains(shown.max);
+    };
+    const auto first = runs_.begin(), last = first + static_cast<std::ptrdiff_t>(used_);
+    if (std::none_of(first, last, hidden)) return;
+    used_ = std::stable_partition(first, last, [&](const Run& run) { return !hidden(run); }) - first;
+}
+
 Rect DrawList::bounds() const {
     Rect all = runs_[0].bounds;
     for (std::size_t i = 1; i < used_; ++i) {

@@ -22,6 +22,8 @@ std::array<Vertex, 6> trianglesOver(const Rect& area, const Rect& onTexture, Rgb
 class DrawList {
 public:
     void add(Texture* texture, const Rect& clip, std::span<const Vertex> triangles);
+    // Something opaque will cover `area`: what lies wholly under it need not be drawn.
+    void hide(const Rect& area);
 
     bool isEmpty() const { return used_ == 0; }
     Rect bounds() const;  // of a list that is not empty

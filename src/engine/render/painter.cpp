@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kLineHeight = 1.2f;  // ems
 constexpr int kOutlineCopies = 12;
+// A quad of plain colour costs a draw call of its own, worth it only where it fills many pixels.
+constexpr float kWorthShading = kStageWidth * kStageHeight / 32.0f;
 
 Vertex vertexAt(Vec2 pixel, Rgba color, const Patch& patch, Vec2 onSprite) {
     const Vec2 uv = patch.topLeft + patch.size * Vec2(onSprite.x, 1 - onSprite.y);
@@ -40,6 +42,18 @@ std::vector<std::u32string> breakLines(const Font& font, std::string_view text, 
 
 void read(const Field& field, Align& out) {
     out = field.choice<Align>({{"left", Align::Left}, {"centre", Align::Centre}, {"right", Align::Right}});
+}
+
+Rgba multiplied(Rgba a, Rgba b) {
+    Rgba product;
+    for (int i = 0; i < 4; ++i) product[i] = static_cast<std::uint8_t>((a[i] * b[i] + 127) / 255);
+    return product;
+}
+
+Rgba mixed(Rgba a, Rgba b, float t) {
+    Rgba mix;
+    for (int i = 0; i < 4; ++i) mix[i] = static_cast<std::uint8_t>(blend(float(a[i]), float(b[i]), t) + 0.5f);
+    return mix;
 }
 
 Rgba premultiplied(Color color) {
@@ -180,26 +194,108 @@ void Painter::quad(const Patch& patch, Rect to, Rect part, Color color) {
         }
     }
     const Rgba tinted = tint(color);
+    const bool upright = setting_.matrix[0][1] == 0 && setting_.matrix[1][0] == 0;
+    if (upright && tinted[3] == 255 && patch.opaque) hideBeneath(patch, to, part);
+    const Rect shown = transformed(setting_.matrix, to).within(setting_.clip);
+    if (upright && patch.shades && !shown.isEmpty() && shown.size().x * shown.size().y >= kWorthShading) {
+        return shadedQuad(patch, to, part, tinted);
+    }
+    addQuad(&patch, to, part, tinted, tinted);
+    if (!setting_.screen.isEmpty()) coverMargins(patch.texture, patch, to, tinted);
+}
+
+namespace {
+
+Vec2 placeOf(Vec2 onPart, const Rect& to, const Rect& part) {
+    return glm::mix(to.min, to.max, (onPart - part.min) / part.size());
+}
+
+}  // namespace
+
+// What an upright opaque picture covers need not be drawn before it.
+void Painter::hideBeneath(const Patch& patch, const Rect& to, const Rect& part) {
+    const Vec2 inner = glm::clamp(patch.fringe, part.min, part.max);
+    const Vec2 outer = glm::clamp(1.0f - patch.fringe, inner, part.max);
+    const Rect middle{placeOf(inner, to, part), placeOf(outer, to, part)};
+    list_.hide(transformed(setting_.matrix, middle).within(setting_.clip));
+}
+
+// Where each row of an upright picture is one colour, it is filled with shades of plain colour. Only a soft
+// edge that shows is sampled: it reaches half a texel either side of the picture's edge.
+void Painter::shadedQuad(const Patch& patch, const Rect& to, const Rect& part, Rgba tinted) {
+    // Along each axis: where drawing starts, where the sampled edge below ends, where the one above begins,
+    // and where drawing ends. An edge that does not show is left hard, at the picture's edge.
+    Vec2 start = part.min, low, high, end = part.max;
+    for (const int axis : {0, 1}) {
+        const float scale = setting_.matrix[axis][axis], offset = setting_.matrix[2][axis];
+        const float softPixels =
+            2 * patch.fringe[axis] * std::abs(to.size()[axis] / part.size()[axis] * scale);
+        const auto shows = [&](float edge) {
+            const float pixel = scale * placeOf(Vec2(edge), to, part)[axis] + offset;
+            return softPixels > 1 && pixel + softPixels / 2 > setting_.clip.min[axis] &&
+                   pixel - softPixels / 2 < setting_.clip.max[axis];
+        };
+        const float bottom = std::clamp(0.0f, part.min[axis], part.max[axis]);
+        const float top = std::clamp(1.0f, bottom, part.max[axis]);
+        const bool softBelow = shows(0), softAbove = shows(1);
+        if (!softBelow) start[axis] = bottom;
+        if (!softAbove) end[axis] = top;
+        low[axis] = softBelow ? std::clamp(patch.fringe[axis], bottom, top) : bottom;
+        high[axis] = softAbove ? std::clamp(1 - patch.fringe[axis], low[axis], top) : top;
+    }
+    const auto add = [&](const Rect& cell, const Patch* sampled, Rgba lower, Rgba upper) {
+        if (!cell.isEmpty()) {
+            addQuad(sampled, {placeOf(cell.min, to, part), placeOf(cell.max, to, part)}, cell, lower, upper);
+        }
+    };
+    add({start, {low.x, end.y}}, &patch, tinted, tinted);
+    add({{high.x, start.y}, end}, &patch, tinted, tinted);
+    add({{low.x, start.y}, {high.x, low.y}}, &patch, tinted, tinted);
+    add({{low.x, high.y}, {high.x, end.y}}, &patch, tinted, tinted);
+
+    const std::vector<Patch::Shade>& shades = *patch.shades;
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+        const Patch::Shade& shade = shades[i];
+        // The first and last reach on to the picture's edge, in the colour of its last row.
+        const float from = std::max(i == 0 ? low.y : shade.bottom, low.y);
+        const float till = std::min(i + 1 == shades.size() ? high.y : shade.top, high.y);
+        const auto at = [&](float y) {
+            const float along = (y - shade.bottom) / (shade.top - shade.bottom);
+            return multiplied(tinted, mixed(shade.lower, shade.upper, along));
+        };
+        if (till > from) add({{low.x, from}, {high.x, till}}, nullptr, at(from), at(till));
+    }
+
+    if (setting_.screen.isEmpty()) return;
+    if (shades.size() == 1 && shades[0].lower == shades[0].upper) {
+        coverMargins(nullptr, patch, to, multiplied(tinted, shades[0].lower));
+    } else {
+        coverMargins(patch.texture, patch, to, tinted);
+    }
+}
+
+// Without a patch, the quad is filled with plain colour, from `lower` at its bottom to `upper` at its top.
+void Painter::addQuad(const Patch* patch, const Rect& to, const Rect& part, Rgba lower, Rgba upper) {
     const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
-        return vertexAt(transformed(setting_.matrix, Vec2((to.*x).x, (to.*y).y)), tinted, patch,
-                        {(part.*x).x, (part.*y).y});
+        const Vec2 at = transformed(setting_.matrix, Vec2((to.*x).x, (to.*y).y));
+        const Rgba color = y == &Rect::min ? lower : upper;
+        return patch ? vertexAt(at, color, *patch, {(part.*x).x, (part.*y).y}) : Vertex{at.x, at.y, color};
     };
     const Vertex a = corner(&Rect::min, &Rect::min), b = corner(&Rect::max, &Rect::min);
     const Vertex c = corner(&Rect::max, &Rect::max), d = corner(&Rect::min, &Rect::max);
     const std::array triangles{a, b, c, a, c, d};
-    list_.add(patch.texture, setting_.clip, triangles);
-    if (!setting_.screen.isEmpty()) coverMargins(patch, to, tinted);
+    list_.add(patch ? patch->texture : nullptr, setting_.clip, triangles);
 }
 
 // A fade or a dimming of the whole stage would look cut out if the margins stayed bright.
-void Painter::coverMargins(const Patch& patch, const Rect& to, Rgba color) {
+void Painter::coverMargins(Texture* texture, const Patch& patch, const Rect& to, Rgba color) {
     const Rect inner = Rect::around(setting_.clip.centre(), setting_.clip.size() - 2.0f);
     const Rect stage = transformed(inverted(setting_.matrix), inner);
     if (!to.contains(stage.min) || !to.contains(stage.max)) return;
     const Vec2 middle = patch.topLeft + patch.size / 2.0f;
     for (const Rect& margin : marginsAround(setting_.clip, setting_.screen)) {
         if (margin.isEmpty()) continue;
-        list_.add(patch.texture, setting_.screen, trianglesOver(margin, {middle, middle}, color, color));
+        list_.add(texture, setting_.screen, trianglesOver(margin, {middle, middle}, color, color));
     }
 }
 

@@ -71,7 +71,10 @@ private:
     Vec2 pixelsPerUnit() const;
     Rgba tint(Color color) const;
     void quad(const Patch& patch, Rect to, Rect part, Color color);
-    void coverMargins(const Patch& patch, const Rect& to, Rgba color);
+    void hideBeneath(const Patch& patch, const Rect& to, const Rect& part);
+    void shadedQuad(const Patch& patch, const Rect& to, const Rect& part, Rgba tinted);
+    void addQuad(const Patch* patch, const Rect& to, const Rect& part, Rgba lower, Rgba upper);
+    void coverMargins(Texture* texture, const Patch& patch, const Rect& to, Rgba color);
 
     Atlas& atlas_;
     Font& font_;
@@ -81,5 +84,9 @@ private:
 
 // As a surface takes it.
 Rgba premultiplied(Color color);
+// Colour by colour, as a surface tints a texel.
+Rgba multiplied(Rgba a, Rgba b);
+// `t` of the way from `a` to `b`, held to 0..1.
+Rgba mixed(Rgba a, Rgba b, float t);
 
 }  // namespace tt
