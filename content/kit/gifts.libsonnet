@@ -95,7 +95,7 @@ local opened(gift) =
   };
   kit.group('ZoomPopUp', [
     kit.group('prize', [
-      ui.image('rays', 'ui/prize/rays', [0, 40], 2.1) + kit.plays(3, [kit.track('angle', [[0, 0], [3, -30]], ease='linear')], loop=true),
+      ui.rays('rays', [0, 40], 2.1) + kit.plays(3, [kit.track('angle', [[0, 0], [3, -30]], ease='linear')], loop=true),
       kit.group('toy', [ui.miniature(menus.showing(gift.vehicle, [4.7, 3.5]), 1)], [0, -250]) { scale: 0 },
       basket,
       kit.group('lid', [ui.miniature(lid(gift.paper) { at: [0, 0] }, 1.25)], [0, -140]) { order: 60 },

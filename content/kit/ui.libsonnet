@@ -73,6 +73,13 @@ local veil(name='veil') = {
 
   canvas(children, name='Canvas'): { name: name, scale: 0.01, Canvas: {}, children: children },
   image: image,
+  // The rays that turn behind a prize.
+  rays(name, at, scale): {
+    name: name,
+    at: at,
+    scale: scale,
+    Rays: { count: 12, length: 300, width: 80, color: '#fff6c2f2', midColor: '#ffe87380', midway: 0.55 },
+  },
   spriteOf: spriteOf,
   icon: icon,
   // Mixin: makes a button of any object that has an Image.
@@ -185,7 +192,7 @@ local veil(name='veil') = {
       effects.confettiRain('rain', [0, 390]) { order: 0 },
       effects.celebration('confetti', [0, 120]) { order: 0 },
       kit.group('prize', [
-        image('rays', 'ui/prize/rays', [0, 70], 1.9)
+        $.rays('rays', [0, 70], 1.9)
         + kit.plays(3, [kit.track('angle', [[0, 0], [3, -30]], ease='linear')], loop=true),
         image('ribbon', 'ui/prize/ribbon', [0, -5]),
       ] + std.map(star, stars)),

@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rays.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/veil.h"
@@ -230,6 +231,26 @@ TEST_F(Render, WhatAnOpaquePictureCoversIsNotDrawn) {
         EXPECT_EQ(renderer->drawCalls(), calls) << alpha;
         EXPECT_TRUE(shows({0, 0}, alpha == 1 ? kBlue : Color{0.5f, 0, 0.5f}));
     }
+}
+
+TEST_F(Render, RaysFanOutFromTheirMiddleAndFadeTowardsTheirTips) {
+    auto& rays = place({0, 0}).add<Rays>();
+    rays.count = 4;
+    rays.length = 3;
+    rays.width = 1;
+    rays.color = kRed;
+    rays.midColor = kGreen;
+    rays.midway = 0.5f;
+    rays.object().setLocalRotation({0, 0, -90});  // the first points right
+    draw();
+    EXPECT_TRUE(shows({0.6f, 0}, {0.6f, 0.4f, 0}));
+    EXPECT_TRUE(shows({1.5f, 0}, kGreen));
+    EXPECT_TRUE(shows({0, -1.5f}, kGreen)) << "the second points down";
+    EXPECT_TRUE(shows({2.25f, 0}, {0, 0.5f, 0}));
+    EXPECT_TRUE(shows({3.02f, 0}, kBlack));
+    EXPECT_TRUE(shows({1.5f, 0.4f}, kBlack)) << "beyond its side";
+    EXPECT_TRUE(shows({1.1f, 1.1f}, kBlack)) << "between rays";
+    EXPECT_EQ(renderer->drawCalls(), 1);
 }
 
 // Much of an L is clear, so it is drawn in pieces; at any size and angle, all of it must still show.

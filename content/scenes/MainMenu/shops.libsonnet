@@ -34,7 +34,7 @@ local shop(name, type, from, next, prices, card) =
   );
   pages.page(name, from, [
     purse,
-    ui.image('middle', 'ui/prize/rays', [0, 40], 1.25) + kit.plays(4, [kit.track('angle', [[0, 0], [4, -30]], ease='linear')], loop=true),
+    ui.rays('middle', [0, 40], 1.25) + kit.plays(4, [kit.track('angle', [[0, 0], [4, -30]], ease='linear')], loop=true),
     kit.group('list', [kit.group('cards', std.map(entry, numbers))], [0, 30]) {
       Image: { size: [1280, 390], color: '#ffffff00' },
       ScrollView: { content: 'cards', travel: cardGap * (std.length(prices) - 1) },
@@ -78,7 +78,7 @@ local stallFields(upgrade) =
 
 local workshop = pages.page('Upgrades', 'TruckShop', [
   purse,
-  ui.image('rays', 'ui/prize/rays', [-150, 150], 1.1),
+  ui.rays('rays', [-150, 150], 1.1),
   kit.group('pictures', [pages.fitted(v, [470, 290]) + kit.hidden for v in fleet.byNumber], [-150, 10]),
   kit.group('stalls', std.mapWithIndex(stall, upgrades)) { order: 60 },
   (import 'switch.libsonnet')('Assistance', 'ui/pictures/heart', 'Upgrade.SetControll', [540, 150]),

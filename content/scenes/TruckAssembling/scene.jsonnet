@@ -18,7 +18,7 @@ local slotsOf(each) = ['trucks/' + slot for slot in each.slots];
 // large, and a second one fills the empty tray while the truck is still there.
 local flag(name, at, size) = ui.actionButton(name, 'flag', 'AssemblyManager.LoadNextLevel', at, colour='green', size=size);
 local rays(size) =
-  ui.image('rays', 'ui/prize/rays', scale=size) + { order: -1 }
+  ui.rays('rays', [0, 0], size) + { order: -1 }
   + kit.plays(2, [kit.track('angle', [[0, 0], [2, -30]], ease='linear')], loop=true);
 local beckoning(button, raySize) = button + kit.pulses + { children+: [rays(raySize)] };
 local raceOffer = kit.group('raceOffer', [

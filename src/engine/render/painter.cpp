@@ -149,6 +149,15 @@ void Painter::triangles(const Sprite& sprite, std::span<const Corner> corners, C
     list_.add(patch.texture, setting_.clip, vertices);
 }
 
+void Painter::plainTriangles(std::span<const Vec2> corners, std::span<const Color> colors) {
+    std::vector<Vertex> vertices;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at = transformed(setting_.matrix, corners[i]);
+        vertices.push_back({at.x, at.y, tint(colors[i])});
+    }
+    list_.add(nullptr, setting_.clip, vertices);
+}
+
 Painter Painter::placed(const Matrix& placement) const {
     Painter inner = *this;
     inner.setting_.matrix *= placement;
@@ -159,6 +168,10 @@ Painter Painter::inWorld() const {
     Painter outer = *this;
     outer.setting_.matrix = setting_.view;
     return outer;
+}
+
+float Painter::unitsPerPixel() const {
+    return 1 / std::max(glm::length(Vec2(setting_.matrix[0])), 1e-6f);
 }
 
 Rect Painter::visibleArea() const {

@@ -60,11 +60,14 @@ public:
     void text(std::string_view text, const Rect& box, const TextStyle& style);
     // Three corners a triangle. The sprite should come out at about its own size.
     void triangles(const Sprite& sprite, std::span<const Corner> corners, Color color = kWhite);
+    // Three corners a triangle, each in its own colour; between them the colours blend.
+    void plainTriangles(std::span<const Vec2> corners, std::span<const Color> colors);
 
     // A painter for something placed within the object, and one that works in the world's units.
     Painter placed(const Matrix& placement) const;
     Painter inWorld() const;
     Rect visibleArea() const;
+    float unitsPerPixel() const;
 
 private:
     bool shows(const Rect& area, Color color) const;

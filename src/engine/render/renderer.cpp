@@ -6,6 +6,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rays.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/services.h"
@@ -30,6 +31,7 @@ void registerRender(Registry& registry) {
     registry.add<Canvas>("Canvas");
     registry.add<Mesh>("Mesh");
     registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<Rays>("Rays");
     registry.add<SpriteMask>("SpriteMask");
     registry.add<SpriteRenderer>("SpriteRenderer");
 }
