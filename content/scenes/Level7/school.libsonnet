@@ -41,8 +41,8 @@ function(ground)
       events: [{ time: 1.3, actions: audio.play('/sounds/DrillSound') }],
     } }),
   ]) + kit.hidden + kit.popsIn() + site.drives(-6, 12) + site.leadsCameraWhileDriven(2.4);
-  // Manager sends it off at a crawl once the second boulder is broken; it speeds up, or it would idle under the
-  // first part's panel while the child fits it.
+  // It is sent off at a crawl once the second boulder is broken; it speeds up, or it would idle under the first
+  // part's panel while the child fits it.
   local leaving = digger {
     Animation+: { clips+: { leave: { length: 3, tracks: [
       kit.track('x', [[0, part.at[0]], [3, part.at[0] + 16]], on=part.name, ease='inQuad')
@@ -100,11 +100,11 @@ function(ground)
               kit.picture('footing', 'sites/house/slab', [plot[0], plot[1] - 0.1]) + kit.hidden + kit.popsIn() + { order: kit.order.prop - 5 },
               slots { order: kit.order.prop },
             ] + trays) + kit.hidden
-            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [
-              { show: 'footing' },
-              { show: 'slots/part0' },
+            // The excavator is on its way while the rubble settles, and off the plot before the footing shows.
+            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 1.1 }, [
               { call: 'Animation.playClip', on: 'Excavator', with: 'leave' },
-            ]),
+            ])
+            + road.cue({ shown: ['stones/second/pieces/rubble'], delay: 3.3 }, [{ show: 'footing' }, { show: 'slots/part0' }]),
     cues: [
       excavator.toolChangeCue { targets: ['school/' + super.targets[0]], to: ['school/' + super.to[0]] },
       hints.tap(['school/stones/%s/target/button' % name for name in ['first', 'second']]),
