@@ -20,7 +20,7 @@ constexpr double kLoadBudget = 100;
 constexpr double kFrameTime = 1000.0 / 60;  // a step that takes longer makes the child wait for a frame
 constexpr int kFramesAtRest = 180;
 constexpr int kFramesBetweenLooks = 20;
-constexpr double kBusier = 1.1;  // how much more a frame must fill than the busiest so far to be timed
+constexpr double kBusier = 1.1;  // how much more a frame must cost than the busiest so far to be timed
 
 // Times are in milliseconds.
 struct Figures {
@@ -126,9 +126,10 @@ private:
     void measureDrawing(Figures& figures) {
         const MeteredSurface::Reading reading = dryRun();
         figures.busiest.calls = std::max(figures.busiest.calls, reading.calls);
-        if (reading.stagesFilled <= figures.busiest.stagesFilled * kBusier) return;
+        if (reading.cost() <= figures.busiest.cost() * kBusier) return;
 
         figures.busiest.stagesFilled = reading.stagesFilled;
+        figures.busiest.stagesSampled = reading.stagesSampled;
         const double draw = bestOfThree([&] {
             renderer_.draw();
             surface_->finish();
@@ -142,15 +143,16 @@ private:
             "Processor time in ms. The reference frame takes %.1f here. Budgets: load %g, step %g.\n"
             "Late are the steps that alone took longer than a frame, %.1f.\n\n",
             reference, kLoadBudget, kStepBudget, kFrameTime);
-        std::printf("%-20s %7s %8s %7s %7s %7s %5s %7s %6s %6s %6s\n", "scene", "load", "1st draw", "frames",
-                    "step", "worst", "late", "draw", "x ref", "fill", "calls");
+        std::printf("%-20s %7s %8s %7s %7s %7s %5s %7s %6s %6s %7s %6s\n", "scene", "load", "1st draw", "frames",
+                    "step", "worst", "late", "draw", "x ref", "fill", "sampled", "calls");
         for (const auto& [scene, figures] : figures_) {
             const bool isOver =
                 figures.load > kLoadBudget || figures.meanStep() > kStepBudget || figures.lateSteps > 0;
-            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %6d%s\n", scene.c_str(),
+            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %7.1f %6d%s\n", scene.c_str(),
                         figures.load, figures.firstDraw, figures.frames, figures.meanStep(),
                         figures.worstStep, figures.lateSteps, figures.worstDraw, figures.worstShare,
-                        figures.busiest.stagesFilled, figures.busiest.calls, isOver ? "  over budget" : "");
+                        figures.busiest.stagesFilled, figures.busiest.stagesSampled, figures.busiest.calls,
+                        isOver ? "  over budget" : "");
         }
     }
 

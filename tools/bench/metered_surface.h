@@ -12,6 +12,10 @@ public:
     struct Reading {
         int calls = 0;
         double stagesFilled = 0;  // the triangles' area, about: 1 covers the stage once
+        double stagesSampled = 0;  // of which textured
+
+        // What the fill costs, about, in stages sampled: software GL fills plain colour in a third of the time.
+        double cost() const { return stagesSampled + (stagesFilled - stagesSampled) / 3; }
     };
 
     explicit MeteredSurface(std::unique_ptr<Surface> real) : real_(std::move(real)) {}
@@ -38,6 +42,7 @@ public:
             const Vertex a = onStage(vertices[i]), b = onStage(vertices[i + 1]), c = onStage(vertices[i + 2]);
             const double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
             reading.stagesFilled += area / (kStageWidth * kStageHeight);
+            if (texture) reading.stagesSampled += area / (kStageWidth * kStageHeight);
         }
         if (!dryRun) real_->draw(texture, blend, vertices);
     }
