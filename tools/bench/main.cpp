@@ -143,13 +143,13 @@ private:
             "Processor time in ms. The reference frame takes %.1f here. Budgets: load %g, step %g.\n"
             "Late are the steps that alone took longer than a frame, %.1f.\n\n",
             reference, kLoadBudget, kStepBudget, kFrameTime);
-        std::printf("%-20s %7s %8s %7s %7s %7s %5s %7s %6s %6s %7s %6s\n", "scene", "load", "1st draw", "frames",
-                    "step", "worst", "late", "draw", "x ref", "fill", "sampled", "calls");
+        std::printf("%-20s %7s %8s %7s %7s %7s %5s %7s %6s %6s %7s %6s\n", "scene", "load", "1st draw",
+                    "frames", "step", "worst", "late", "draw", "x ref", "fill", "sampled", "calls");
         for (const auto& [scene, figures] : figures_) {
             const bool isOver =
                 figures.load > kLoadBudget || figures.meanStep() > kStepBudget || figures.lateSteps > 0;
-            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %7.1f %6d%s\n", scene.c_str(),
-                        figures.load, figures.firstDraw, figures.frames, figures.meanStep(),
+            std::printf("%-20s %7.1f %8.1f %7d %7.3f %7.2f %5d %7.1f %6.2f %6.1f %7.1f %6d%s\n",
+                        scene.c_str(), figures.load, figures.firstDraw, figures.frames, figures.meanStep(),
                         figures.worstStep, figures.lateSteps, figures.worstDraw, figures.worstShare,
                         figures.busiest.stagesFilled, figures.busiest.stagesSampled, figures.busiest.calls,
                         isOver ? "  over budget" : "");

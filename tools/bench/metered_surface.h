@@ -11,10 +11,11 @@ class MeteredSurface final : public Surface {
 public:
     struct Reading {
         int calls = 0;
-        double stagesFilled = 0;  // the triangles' area, about: 1 covers the stage once
+        double stagesFilled = 0;   // the triangles' area, about: 1 covers the stage once
         double stagesSampled = 0;  // of which textured
 
-        // What the fill costs, about, in stages sampled: software GL fills plain colour in a third of the time.
+        // What the fill costs, about, in stages sampled: software GL fills plain colour in a third of the
+        // time.
         double cost() const { return stagesSampled + (stagesFilled - stagesSampled) / 3; }
     };
 
