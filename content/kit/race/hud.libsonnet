@@ -20,7 +20,8 @@ local distance(length) = ui.progressBar('DitanceSlider', [0, -300], 'race/menu/c
   Slider+: { max: length },
   children+: [
     ui.text('DistanceTXT', '0', [0, 1], 26),
-    ui.text('LastRecord', '', [0, 42], 24, '#fff6e3'),
+    // Outlined, for it lies over snow and sand as well as grass.
+    ui.text('LastRecord', '', [0, 42], 24, '#fff6e3') { Text+: { outline: 2.5, outlineColor: '#3f4c74' } },
   ],
 };
 
