@@ -123,7 +123,7 @@ TEST(Walkthrough, activity_5) {
     for (int tree = 0; tree < 3; ++tree) {
         player.drive();
         player.hammer();
-        if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.4f, 2.1f});
+        if (tree == 1) player.watch({1.2f, 0.7f, 2.6f, 1.4f, 3.1f});  // the last after the curtain
     }
     player.finish(2);
     EXPECT_EQ(player.count(player.at("site/potted/*")), 3);
@@ -175,7 +175,7 @@ TEST(Walkthrough, activity_10) {
     Lifter player(10, "forking");
     for (int car = 0; car < 3; ++car) {
         player.drive();
-        if (car == 1) player.watch({0, 2.7f, 1.6f, 2.1f});
+        if (car == 1) player.watch({0, 2.7f, 1.6f, 3.3f});  // the last after the curtain
     }
     player.finish(3.2f);
 }
