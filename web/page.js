@@ -13,7 +13,6 @@ var page = {
   drawingLost: false,
   awaitingDrawing: false,
   typed: '',
-  storageWarned: false,
 
   // Covers the game with a plain message; a touch starts afresh.
   stop(message) {
@@ -68,12 +67,13 @@ var page = {
     }
   },
 
+  // False if the browser refused it, most often because its storage is full; the game then says so.
   write(name, text) {
     try {
       localStorage.setItem(name, text);
+      return true;
     } catch (error) {
-      if (!page.storageWarned) console.warn(`Progress cannot be saved: ${error.message}`);
-      page.storageWarned = true;
+      return false;
     }
   },
 

@@ -15,10 +15,11 @@ public:
     std::vector<std::string> requests;
 
 private:
-    std::shared_ptr<Download> start(const std::string& url) override {
+    std::shared_ptr<Download> start(const std::string& url, std::size_t mostBytes) override {
         requests.push_back(url);
         const auto page = pages.find(url);
         if (page == pages.end()) return finishedDownload({.error = "no answer"});
+        if (page->second.size() > mostBytes) return finishedDownload({.status = 200, .error = "too large"});
         return finishedDownload({.status = 200, .body = page->second});
     }
 };

@@ -19,14 +19,16 @@ private:
 }  // namespace
 
 void Download::finish(Result result) {
-    if (result.ok() && result.status / 100 != 2) result.error = "HTTP " + std::to_string(result.status);
-    if (!result.ok()) result.body.clear();
+    result.arrived = result.ok();
+    if (result.arrived && result.status / 100 != 2) result.error = "HTTP " + std::to_string(result.status);
+    if (!result.arrived) result.body.clear();
     result_ = std::move(result);
     done_ = true;
 }
 
-std::shared_ptr<Download> Http::get(const std::string& url) {
-    return isWebAddress(url) ? start(url) : finishedDownload({.error = "not a web address"});
+std::shared_ptr<Download> Http::get(const std::string& url, std::size_t mostBytes) {
+    return isWebAddress(url) ? start(url, std::min(mostBytes, kDownloadBytes))
+                             : finishedDownload({.error = "not a web address"});
 }
 
 bool isWebAddress(std::string_view url) {

@@ -14,9 +14,10 @@ constexpr std::size_t kDownloadBytes = 8 << 20;
 class Download {
 public:
     struct Result {
-        int status = 0;       // 0 when no server answered
-        std::string error{};  // empty exactly when the whole body came with a 2xx status
-        std::string body{};   // bytes; empty after an error
+        int status = 0;        // 0 when no server answered
+        std::string error{};   // empty exactly when the whole body came with a 2xx status
+        std::string body{};    // bytes, whatever the status; empty when the transfer failed
+        bool arrived = false;  // the whole answer came, perhaps with an error status
 
         bool ok() const { return error.empty(); }
     };
@@ -41,11 +42,12 @@ class Http {
 public:
     virtual ~Http() = default;
 
-    // Never null: a refused address gives a download that has already failed.
-    std::shared_ptr<Download> get(const std::string& url);
+    // Never null: a refused address gives a download that has already failed. One of more than `mostBytes`
+    // fails as "too large".
+    std::shared_ptr<Download> get(const std::string& url, std::size_t mostBytes = kDownloadBytes);
 
 protected:
-    virtual std::shared_ptr<Download> start(const std::string& url) = 0;
+    virtual std::shared_ptr<Download> start(const std::string& url, std::size_t mostBytes) = 0;
 };
 
 bool isWebAddress(std::string_view url);

@@ -14,9 +14,10 @@ public:
     // What was last written, if anything was.
     virtual std::optional<std::string> read() = 0;
 
-    // Replaces the document, all or nothing, without keeping the caller waiting. A device that cannot
-    // store it warns once and carries on.
-    virtual void write(std::string contents) = 0;
+    // Replaces the document, all or nothing, without keeping the caller waiting. Returns false if the device
+    // refused it at once, as a browser's full storage does; a device that finds out only later warns once
+    // and carries on.
+    virtual bool write(std::string contents) = 0;
 
     // Moves a document that makes no sense out of the way, so that the next write does not destroy it.
     virtual void setAside() = 0;

@@ -26,8 +26,8 @@ TEST(Pacer, TakesSixtyStepsASecondOnAnyDisplay) {
     }
 }
 
-Download::Result fetch(const std::string& url) {
-    const auto download = makeHttp()->get(url);
+Download::Result fetch(const std::string& url, std::size_t mostBytes = kDownloadBytes) {
+    const auto download = makeHttp()->get(url, mostBytes);
     while (!download->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return download->result();
 }
@@ -45,23 +45,22 @@ TEST(Http, GivesTheBodyOrAnError) {
         std::string url;
         int status;
         bool ok;
+        std::string body{};  // of an answer that arrived
+        std::size_t mostBytes = kDownloadBytes;
     } cases[] = {
-        {server.url + "/bytes", 200, true},
-        {server.url + "/moved", 200, true},
-        {server.url + "/gone", 404, false},
-        {server.url + "/to-file", 302, false},
-        {server.url + "/circle", 302, false},
-        {server.url + "/cut", 200, false},
-        {server.url + "/huge", 200, false},
-        {"file:///etc/passwd", 0, false},
-        {"", 0, false},
+        {server.url + "/bytes", 200, true, bytes}, {server.url + "/bytes", 200, false, "", 2},
+        {server.url + "/moved", 200, true, bytes}, {server.url + "/gone", 404, false, "sorry"},
+        {server.url + "/to-file", 302, false},     {server.url + "/circle", 302, false},
+        {server.url + "/cut", 200, false},         {server.url + "/huge", 200, false},
+        {"file:///etc/passwd", 0, false},          {"", 0, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.url);
-        const Download::Result result = fetch(test.url);
+        const Download::Result result = fetch(test.url, test.mostBytes);
         EXPECT_EQ(result.status, test.status);
         EXPECT_EQ(result.ok(), test.ok) << result.error;
-        EXPECT_EQ(result.body, test.ok ? bytes : "");
+        EXPECT_EQ(result.arrived, !test.body.empty());
+        EXPECT_EQ(result.body, test.body);
     }
 }
 

@@ -27,7 +27,10 @@ struct SavedGame {
 
 struct CountingStorage : Storage {
     std::optional<std::string> read() override { return std::nullopt; }
-    void write(std::string) override { ++writes; }
+    bool write(std::string) override {
+        ++writes;
+        return true;
+    }
     void setAside() override {}
     int writes = 0;
 };
@@ -99,6 +102,52 @@ TEST(Preferences, aFolderThatCannotBeWrittenGivesOneWarning) {
     }
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_THAT(warnings, HasSubstr("cannot save"));
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1);
+}
+
+// A browser's storage, which refuses at once what does not fit.
+struct SmallStorage : Storage {
+    explicit SmallStorage(std::size_t room) : room(room) {}
+    std::optional<std::string> read() override { return kept; }
+    bool write(std::string contents) override {
+        if (contents.size() > room) return false;
+        kept = std::move(contents);
+        return true;
+    }
+    void setAside() override {}
+
+    std::size_t room;
+    std::optional<std::string> kept;
+};
+
+TEST(Preferences, aFullStorageGivesUpWhatTheGameCanDoWithoutAndKeepsTheRest) {
+    SmallStorage storage(1000);
+    testing::internal::CaptureStderr();
+    {
+        Preferences keys(&storage);
+        keys.setExpendable({"picture", "shown"});
+        keys.setInt("Coins", 5);
+        keys.setText("picture", std::string(500, 'A'));
+        keys.setInt("shown", 1);
+        keys.save();
+        EXPECT_TRUE(keys.has("picture")) << "what fits is kept whole";
+
+        keys.setText("picture", std::string(2000, 'B'));
+        keys.setInt("Coins", 6);
+        keys.save();
+        EXPECT_FALSE(keys.has("picture") || keys.has("shown"));
+    }
+    Preferences again(&storage);
+    EXPECT_THAT(again.intKeys(), ElementsAre(Pair("Coins", 6)));
+
+    storage.room = 10;  // filled by something else
+    for (int coins = 7; coins < 10; ++coins) {
+        again.setInt("Coins", coins);
+        again.save();
+    }
+    EXPECT_EQ(again.getInt("Coins"), 9) << "it plays on";
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(warnings, HasSubstr("cannot be saved"));
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/store/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "platform/storage.h"
 
 namespace tt {
@@ -83,16 +85,32 @@ void Preferences::frame() {
     if (changed_ && ++framesSinceChange_ >= kFramesBeforeSaving) save();
 }
 
+void Preferences::setExpendable(std::vector<std::string> keys) {
+    expendable_ = std::move(keys);
+}
+
 void Preferences::save() {
-    if (changed_ && storage_) {
-        auto document = nlohmann::json::object();
-        for (const auto& [key, value] : values_) {
-            document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-        }
-        storage_->write(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (changed_ && storage_ && !storage_->write(document()) &&
+        !(giveUpExpendable() && storage_->write(document())) && !std::exchange(warned_, true)) {
+        warn("Progress cannot be saved: the device's storage is full");
     }
     changed_ = false;
     framesSinceChange_ = 0;
+}
+
+std::string Preferences::document() const {
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Returns whether there was any to give up.
+bool Preferences::giveUpExpendable() {
+    return std::erase_if(values_, [this](const auto& entry) {
+               return std::find(expendable_.begin(), expendable_.end(), entry.first) != expendable_.end();
+           }) > 0;
 }
 
 bool Preferences::load(const std::string& document) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tt {
 
@@ -31,6 +32,10 @@ public:
     bool has(std::string_view key) const;
     void deleteAll();
 
+    // Keys that the game can do without, such as what it keeps only to spare a download. When the storage
+    // refuses a save, they are given up, and the rest is saved without them.
+    void setExpendable(std::vector<std::string> keys);
+
     // The keys that hold ints, with their values.
     std::map<std::string, int> intKeys() const;
 
@@ -46,10 +51,14 @@ private:
     T get(std::string_view key, T fallback) const;
     void set(std::string_view key, Value value);
     bool load(const std::string& document);
+    std::string document() const;
+    bool giveUpExpendable();
 
     Storage* storage_;
     std::map<std::string, Value, std::less<>> values_;
+    std::vector<std::string> expendable_;
     bool changed_ = false;
+    bool warned_ = false;
     int framesSinceChange_ = 0;
 };
 

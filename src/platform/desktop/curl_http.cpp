@@ -9,7 +9,7 @@ constexpr long kMostRedirects = 8;
 
 class CurlDownload final : public Download {
 public:
-    explicit CurlDownload(const std::string& url) {
+    CurlDownload(const std::string& url, std::size_t mostBytes) : received_{.mostBytes = mostBytes} {
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -22,7 +22,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlDownload::receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &received_);
         curl_multi_add_handle(multi_, easy_);
     }
     CurlDownload(const CurlDownload&) = delete;
@@ -35,10 +35,15 @@ public:
     }
 
 private:
+    struct Received {
+        std::size_t mostBytes;
+        std::string body{};
+    };
+
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* into) {
-        auto& body = *static_cast<std::string*>(into);
-        if (body.size() + count > kDownloadBytes) return 0;
-        body.append(bytes, count);
+        auto& received = *static_cast<Received*>(into);
+        if (received.body.size() + count > received.mostBytes) return 0;
+        received.body.append(bytes, count);
         return count;
     }
 
@@ -52,7 +57,7 @@ private:
 
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        Result result{.status = static_cast<int>(status), .body = std::move(body_)};
+        Result result{.status = static_cast<int>(status), .body = std::move(received_.body)};
         if (const CURLcode fault = ended->data.result) {
             result.error = fault == CURLE_WRITE_ERROR ? "too large" : curl_easy_strerror(fault);
         }
@@ -61,12 +66,12 @@ private:
 
     CURL* easy_ = curl_easy_init();
     CURLM* multi_ = curl_multi_init();
-    std::string body_;
+    Received received_;
 };
 
 class CurlHttp final : public Http {
-    std::shared_ptr<Download> start(const std::string& url) override {
-        return std::make_shared<CurlDownload>(url);
+    std::shared_ptr<Download> start(const std::string& url, std::size_t mostBytes) override {
+        return std::make_shared<CurlDownload>(url, mostBytes);
     }
 };
 

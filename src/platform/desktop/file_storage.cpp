@@ -72,13 +72,14 @@ std::optional<std::string> FileStorage::read() {
     return std::nullopt;
 }
 
-void FileStorage::write(std::string contents) {
-    if (mustNotOverwrite_) return;
+bool FileStorage::write(std::string contents) {
+    if (mustNotOverwrite_) return true;  // it was said when the file was set aside
     {
         const std::lock_guard lock(mutex_);
         pending_ = std::move(contents);
     }
     wake_.notify_one();
+    return true;
 }
 
 void FileStorage::setAside() {

@@ -19,7 +19,7 @@ public:
     ~FileStorage() override;  // waits for the last write
 
     std::optional<std::string> read() override;
-    void write(std::string contents) override;
+    bool write(std::string contents) override;
     void setAside() override;
 
 private:

@@ -6,8 +6,8 @@ namespace {
 
 class WebDownload final : public Download {
 public:
-    explicit WebDownload(const std::string& url)
-        : request_(page().call<emscripten::val>("download", url, kDownloadSeconds, kDownloadBytes)) {}
+    WebDownload(const std::string& url, std::size_t mostBytes)
+        : request_(page().call<emscripten::val>("download", url, kDownloadSeconds, mostBytes)) {}
     ~WebDownload() override { request_.call<void>("cancel"); }
 
 private:
@@ -22,8 +22,8 @@ private:
 };
 
 class WebHttp final : public Http {
-    std::shared_ptr<Download> start(const std::string& url) override {
-        return std::make_shared<WebDownload>(url);
+    std::shared_ptr<Download> start(const std::string& url, std::size_t mostBytes) override {
+        return std::make_shared<WebDownload>(url, mostBytes);
     }
 };
 

@@ -13,7 +13,7 @@ public:
         return stored.isNull() ? std::nullopt : std::optional(stored.as<std::string>());
     }
 
-    void write(std::string contents) override { page().call<void>("write", kEntry, contents); }
+    bool write(std::string contents) override { return page().call<bool>("write", kEntry, contents); }
 
     void setAside() override {
         if (const auto contents = read()) page().call<void>("write", kEntry + ".unreadable", *contents);

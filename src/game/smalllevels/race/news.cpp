@@ -10,9 +10,10 @@
 namespace tt {
 namespace {
 
-// A list's lines, without the blank ones and the comments.
+// A list's lines, without the blank ones and the comments. An answer with an error status has none.
 List<std::string> entriesOf(const Download& list) {
     List<std::string> entries;
+    if (!list.result().ok()) return entries;
     for (std::string_view rest = list.result().body; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
         if (!line.empty() && !line.starts_with("//") && !line.starts_with('#'))
@@ -103,7 +104,8 @@ Routine RecommendedGames::ReadImages() {
     for (int b = loaded; b < ImagesURL.size(); ++b) {
         const std::shared_ptr<Download> www = device().http().get(ImagesURL[b]);
         while (!www->isDone()) co_await nextFrame();
-        const PictureWork picture = PictureWork::decode(ImagesURL[b], www->result().body);
+        const PictureWork picture =
+            PictureWork::decode(ImagesURL[b], www->result().ok() ? www->result().body : "");
         while (!picture.isDone()) co_await nextFrame();
         showPicture(*targetSprite[b], picture.picture());
         loaded = b + 1;
