@@ -1,10 +1,14 @@
 // The promotion feed, the news and the recommended games, against a real server.
 #include <gmock/gmock.h>
+#include <time.h>
+
+#include <random>
 
 #include "engine/core/base64.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/outside.h"
+#include "game/shell/ads/promotion.h"
 #include "platform/storage.h"
 #include "support/loopback_server.h"
 #include "support/test_game.h"
@@ -20,6 +24,21 @@ const auto ok = LoopbackServer::ok;
 // Pictures are told apart by their width.
 std::string jpeg(int width) {
     return Sprite::fromPixels("", {width, 8, std::vector<std::uint8_t>(width * 8 * 4, 200)}).toJpeg();
+}
+
+// The largest file that a picture of this size can make.
+std::string noise(int width, int height) {
+    std::mt19937 dice(width);
+    Pixels pixels{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (std::uint8_t& byte : pixels.rgba) byte = static_cast<std::uint8_t>(dice());
+    return Sprite::fromPixels("", pixels).toJpeg();
+}
+
+// What this thread has spent, which the rest of a busy machine does not change.
+double secondsOfThisThread() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 struct Online : testing::Test {
@@ -158,6 +177,8 @@ TEST_F(Promotion, AfterABadAnswerNothingShowsAndTheGamePlaysOn) {
         {"no feed", LoopbackServer::kNotFound},
         {"a stalled feed", LoopbackServer::kStall},
         {"garbage for a feed", ok("\xff<<&")},
+        {"too long a feed",
+         feedOf(entry(1, at("/10"), at("/20"), "https://example.org") + std::string(kMostFeedBytes, ' '))},
         {"half a feed", goodFeed().substr(0, goodFeed().size() - 9)},
         {"too few children", feedOf("<game1><a>" + at("/10") + "</a></game1>")},
         {"no picture", pictureAt(at("/missing"))},
@@ -188,6 +209,82 @@ TEST_F(Promotion, AFailedPictureIsTriedAgain) {
     playUntil([this] { return server.requests("/30") >= 3; });
     server.answer("/30", ok(jpeg(30)));
     playUntilFull();
+}
+
+TEST_F(Promotion, AFeedIsReadWhateverItsStatus) {
+    startOn("404 Not Found\r\n\r\n" + goodFeed().substr(ok("").size()));
+    playUntilFull();
+}
+
+TEST_F(Promotion, PicturesAreKeptAtTheSizeTheyAreShownAndTheStoreStaysSmall) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"large", std::vector(4, noise(1400, 1400))},
+        {"noisy at the size of their slots",
+         {noise(224, 126), noise(288, 162), noise(192, 108), noise(192, 108)}},
+    };
+    for (const auto& [what, pictures] : cases) {
+        SCOPED_TRACE(what);
+        for (int i = 0; i < 4; ++i) server.answer("/" + std::to_string(10 * (i + 1)), ok(pictures[i]));
+        const ScratchFolder folder;
+        std::unique_ptr<Storage> storage = openStorage(folder.path());
+        game.storage = storage.get();
+        startOn(goodFeed());
+        playUntil([this] { return std::ranges::count(widths(), 0) == 0; });
+        for (const auto& [slot, key] : {std::pair{"SmallAd", "LoadedImage"},
+                                        {"BigBanner", "BigLoadedImage5"},
+                                        {"ExitAd", "BigLoadedImageZ"},
+                                        {"ExitAd3", "BigLoadedImageZ3"}}) {
+            const Vec2 size = *game.get<Image>(slot).size;
+            const Vec2 kept(cachedPicture(key).width() - 2, cachedPicture(key).height() - 2);
+            EXPECT_TRUE(kept.x <= size.x && kept.y <= size.y) << slot;
+            EXPECT_TRUE(kept.x >= size.x - 1 || kept.y >= size.y - 1) << slot << " is filled";
+        }
+        game.stop();
+        storage.reset();
+        EXPECT_LT(std::filesystem::file_size(folder / "preferences.json"), 1'000'000u);
+    }
+}
+
+TEST_F(Promotion, FailingPicturesAreAskedForLessAndLessOftenButStill) {
+    server.answer("/30", LoopbackServer::kNotFound);
+    startOn(goodFeed());
+    std::vector<int> asked;  // the second of each request for the picture
+    for (int second = 0; second < 6 * 60; ++second) {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            game.step();
+            // The server answers in good time, but the first minute is given it in full.
+            if (second < 60 || frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        while (int(asked.size()) < server.requests("/30")) asked.push_back(second);
+    }
+    EXPECT_LE(asked.at(2), 6) << "at first, a second or two apart";
+    EXPECT_LE(std::ranges::count_if(asked, [](int second) { return second < 60; }), 8)
+        << "in the first minute";
+    EXPECT_GE(asked.back() - asked.end()[-2], 120) << "later, minutes apart";
+    EXPECT_GE(asked.back(), 6 * 60 - 243) << "but still";
+
+    server.answer("/30", ok(jpeg(30)));
+    for (int frame = 0; frame < framesIn(241) && widthIn("ExitAd2") != 30; ++frame) {
+        game.step();
+        if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(widthIn("ExitAd2"), 30) << "at the next try";
+}
+
+TEST_F(Promotion, TheLongestFeedHoldsUpNoFrame) {
+    std::string games;
+    while (games.size() < kMostFeedBytes - 200)
+        games += entry(1, at("/10"), at("/20"), "https://example.org");
+    startOn(feedOf(games));
+    double worst = 0;
+    while (widthIn("SmallAd") == 0 && game.frame() < framesIn(10)) {
+        const double before = secondsOfThisThread();
+        game.step();
+        worst = std::max(worst, secondsOfThisThread() - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(widthIn("SmallAd"), 10);
+    EXPECT_LT(worst, 1.0 / 60) << "seconds of work in a frame";
 }
 
 struct News : Online {

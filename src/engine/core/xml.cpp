@@ -1,15 +1,22 @@
 #include "engine/core/xml.h"
 
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace tt {
 namespace {
 
+// A stream would cost more to make than most of what is written to it.
+struct TextWriter final : pugi::xml_writer {
+    void write(const void* data, std::size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
+    std::string text;
+};
+
 std::string innerXml(pugi::xml_node node) {
-    std::ostringstream markup;
+    TextWriter markup;
     for (const pugi::xml_node child : node) child.print(markup, "", pugi::format_raw);
-    return markup.str();
+    return std::move(markup.text);
 }
 
 }  // namespace

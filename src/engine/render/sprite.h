@@ -51,7 +51,10 @@ public:
     int width() const;  // in pixels, with the margin
     int height() const;
     Pixels decode() const;
-    std::string toJpeg() const;  // the bytes of a file; what is clear comes out white
+    // The bytes of a file, of a quality from 1 to 100; what is clear comes out white.
+    std::string toJpeg(int quality = 75) const;
+    // Itself if it fits within so many pixels across and down; else a copy shrunk to fit, in the same shape.
+    Sprite fittedWithin(Vec2 most) const;
 
 private:
     friend class SpriteLibrary;

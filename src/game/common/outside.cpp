@@ -18,19 +18,36 @@ void openLink(const std::string& link) {
 }
 
 std::string pictureAsText(const Sprite& picture) {
-    return encodeBase64(picture.toJpeg());
+    for (Sprite kept = picture; kept;) {
+        for (const int quality : {75, 50, 25}) {
+            std::string text = encodeBase64(kept.toJpeg(quality));
+            if (text.size() <= kMostPictureText) return text;
+        }
+        const Sprite half = kept.fittedWithin(Vec2(kept.width(), kept.height()) / 2.0f);
+        kept = half == kept ? Sprite() : half;
+    }
+    return {};
 }
 
 Sprite cachedPicture(std::string_view key) {
     return Sprite::fromFileBytes(std::string(key), decodeBase64(preferences().getText(key)));
 }
 
-PictureWork PictureWork::decode(std::string name, std::string bytes, bool keep) {
+PictureWork PictureWork::decode(std::string name, std::string bytes) {
+    PictureWork work;
+    device().runAside([state = work.state_, name = std::move(name), bytes = std::move(bytes)]() mutable {
+        state->picture = Sprite::fromFileBytes(std::move(name), bytes);
+        state->done.store(true, std::memory_order_release);
+    });
+    return work;
+}
+
+PictureWork PictureWork::toKeep(std::string name, std::string bytes, Vec2 shownAt) {
     PictureWork work;
     device().runAside(
-        [state = work.state_, name = std::move(name), bytes = std::move(bytes), keep]() mutable {
-            state->picture = Sprite::fromFileBytes(std::move(name), bytes);
-            if (keep && state->picture) state->text = pictureAsText(state->picture);
+        [state = work.state_, name = std::move(name), bytes = std::move(bytes), shownAt]() mutable {
+            state->picture = Sprite::fromFileBytes(std::move(name), bytes).fittedWithin(shownAt);
+            if (state->picture) state->text = pictureAsText(state->picture);
             state->done.store(true, std::memory_order_release);
         });
     return work;

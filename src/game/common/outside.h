@@ -17,6 +17,9 @@ bool fillAddress(std::string& address, std::string_view setting);
 void openLink(const std::string& link);
 
 // The store keeps a picture as Base64 text of a JPEG. One that is missing or broken reads as empty.
+// Five such pictures stay under a megabyte, so that no feed can fill the store: a picture that would make
+// longer text is kept at a lower quality, and then smaller.
+inline constexpr std::size_t kMostPictureText = 200'000;
 std::string pictureAsText(const Sprite& picture);
 Sprite cachedPicture(std::string_view key);
 
@@ -24,8 +27,11 @@ Sprite cachedPicture(std::string_view key);
 // the device can. Ask once a frame whether it is done; dropping it gives the result up.
 class PictureWork {
 public:
-    // From a file's bytes; with `keep`, it also makes the text that the store keeps.
-    static PictureWork decode(std::string name, std::string bytes, bool keep = false);
+    // From a file's bytes.
+    static PictureWork decode(std::string name, std::string bytes);
+    // The same, shrunk to fit within `shownAt` as a slot of that size shows it, and the text that the store
+    // keeps of that.
+    static PictureWork toKeep(std::string name, std::string bytes, Vec2 shownAt);
     // From what the store keeps under the key.
     static PictureWork fromStore(std::string_view key);
 

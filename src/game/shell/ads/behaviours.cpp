@@ -1,4 +1,5 @@
 #include "engine/scene/registry.h"
+#include "engine/store/preferences.h"
 #include "game/game.h"
 #include "game/shell/ads/ad_consent.h"
 #include "game/shell/ads/ads_controller.h"
@@ -13,6 +14,7 @@ void registerAds(Registry& registry) {
     registry.add<SmallAd>("SmallAd");
     registry.add<smartBannerCanvas>("smartBannerCanvas");
     registry.add<smartBannerScript>("smartBannerScript");
+    preferences().setExpendable(promotionCacheKeys());
 }
 
 }  // namespace tt

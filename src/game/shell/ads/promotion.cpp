@@ -1,6 +1,7 @@
 #include "game/shell/ads/promotion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr const char* kFeedSetting = "promotionFeed";
 constexpr Vec3 kOnStage{0, 0, 0}, kOffStage{0, -800, 0};
+
+// After each failed picture in a row the wait doubles, up to a few minutes: a server that has lost its
+// pictures is not asked ever faster, and is heard again soon after they are back.
+constexpr float kFirstRetry = 1, kLongestRetry = 240;  // seconds
+
+float retryWait(int failures) {
+    return std::min(kLongestRetry, kFirstRetry * std::exp2(float(std::min(failures, 16) - 1)));
+}
 
 struct Slot {
     std::string_view image, panel;  // their objects' names
@@ -99,26 +108,39 @@ Routine SmallAd::DownloadAndSaveXML() {
 }
 
 Routine SmallAd::GetText2() {
-    www = device().http().get(url);
+    www = device().http().get(url, kMostFeedBytes);
     while (!www->isDone()) co_await nextFrame();
     const std::shared_ptr<Download> feed = std::exchange(www, {});
-    if (!feed->result().ok()) co_return debugLog(feed->result().error);
+    // What comes with an error status is read all the same: it may be a feed.
+    if (!feed->result().arrived) co_return debugLog(feed->result().error);
     xmlDoc = XmlDocument(feed->result().body);
 }
 
 Routine SmallAd::GetText(std::string address) {
     const std::shared_ptr<Download> file = device().http().get(address);
     while (!file->isDone()) co_await nextFrame();
-    const std::string& bytes = file->result().body;
+    const std::string bytes = file->result().ok() ? file->result().body : "";
     if (bytes != lastFile_) {
-        const PictureWork work = PictureWork::decode(address, bytes, true);
+        // Kept no larger than the slot shows it, which also bounds what the store keeps.
+        const Vec2 shownAt = BigAdImage->size.value_or(Vec2(Sprite::kLongestFileSide));
+        const PictureWork work = PictureWork::toKeep(address, bytes, shownAt);
         while (!work.isDone()) co_await nextFrame();
         lastFile_ = bytes;  // with what it gave, so that a pass that overlaps this one sees both or neither
         tempSpr = encoded_ = work.picture();
         cacheText_ = work.asText();
     }
-    if (tempSpr) co_return LoadGameSpr(tempSpr);
+    if (tempSpr) {
+        failures_ = 0;
+        co_return LoadGameSpr(tempSpr);
+    }
     debugLog(file->result().ok() ? "not a picture, or too large a one" : file->result().error);
+    if (!retrying_) start(tryAgainLater());
+}
+
+Routine SmallAd::tryAgainLater() {
+    retrying_ = true;
+    co_await seconds(retryWait(++failures_));
+    retrying_ = false;
     start(DownloadAndSaveXML());
 }
 
@@ -131,6 +153,13 @@ void SmallAd::LoadGameSpr(const Sprite& spr) {
     preferences().setText(slot->pictureKey, cacheText_);
     preferences().setInt(slot->flagKey, 1);
     if (slot->framed) revealFrame(*BigAdImage);
+}
+
+std::vector<std::string> promotionCacheKeys() {
+    std::vector<std::string> keys;
+    for (const Slot& slot : kSlots)
+        keys.insert(keys.end(), {std::string(slot.pictureKey), std::string(slot.flagKey)});
+    return keys;
 }
 
 void SmallAd::ShowAdGame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/xml.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,7 @@ private:
     Routine DownloadAndSaveXML();          // one pass over the feed
     Routine GetText2();                    // fetches the feed
     Routine GetText(std::string address);  // fetches the picture
+    Routine tryAgainLater();               // after a picture failed
 
     XmlDocument xmlDoc;
     std::shared_ptr<Download> www;  // the feed, while it is on its way
@@ -38,7 +40,16 @@ private:
     std::string lastFile_;
     Sprite tempSpr, encoded_;
     std::string cacheText_;
+    int failures_ = 0;  // of pictures, in a row
+    bool retrying_ = false;
 };
+
+// A feed of three games is well under a kilobyte. Each slot reads its own in a frame, so a longer one would
+// hold the title up.
+inline constexpr std::size_t kMostFeedBytes = 16 << 10;
+
+// The keys under which the pictures are kept, with their flags: a download can bring them back.
+std::vector<std::string> promotionCacheKeys();
 
 // Shows the picture that was cached for the panel of its object's name.
 class smartBannerScript : public Behaviour {
