@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
+import zlib from 'node:zlib';
 
 import {Tablet} from './tablet.mjs';
 
@@ -355,14 +356,19 @@ tabletTest('the background lets go of held buttons, silences the game, saves and
   assert.equal(await tap(false), 'DumpTruck');
 });
 
-tabletTest('a hurdle shakes the tablet, and the title hears the network go', async (tablet, address, serving) => {
-  // A promotion feed, even one that cannot be had, makes the title watch the network.
-  const folder = 'build/web-test';
+// Ships a settings file with the game, as ./package can, and keeps it and what it names in `folder`.
+const folder = 'build/web-test';
+function shipSettings(serving, settings) {
   fs.mkdirSync(folder, {recursive: true});
   fs.copyFileSync(`${unpacked}/assets/content.tar`, `${folder}/content.tar`);
-  fs.writeFileSync(`${folder}/settings.json`, JSON.stringify({promotionFeed: 'https://feed.invalid/games.xml'}));
+  fs.writeFileSync(`${folder}/settings.json`, JSON.stringify(settings));
   output('tar', ['--append', '--file', `${folder}/content.tar`, '-C', folder, 'settings.json']);
   serving.replaced['content.tar'] = `${folder}/content.tar`;
+}
+
+tabletTest('a hurdle shakes the tablet, and the title hears the network go', async (tablet, address, serving) => {
+  // A promotion feed, even one that cannot be had, makes the title watch the network.
+  shipSettings(serving, {promotionFeed: 'https://feed.invalid/games.xml'});
 
   await tablet.setScreen(320, 180, 1);
   await tablet.open(address);
@@ -386,6 +392,121 @@ tabletTest('a hurdle shakes the tablet, and the title hears the network go', asy
     await tablet.wait(10);
   }
   assert.deepEqual(await tablet.run(() => vibrations), [150]);
+});
+
+// Random pixels, which no picture file makes smaller, as a PNG: the largest picture that a feed may send.
+function noisePng(width, height) {
+  const row = 1 + 3 * width;
+  const pixels = Buffer.alloc(row * height);
+  for (let at = 0, dice = 1; at < pixels.length; ++at) {
+    dice = (dice * 1103515245 + 12345) >>> 0;
+    pixels[at] = at % row ? dice >>> 24 : 0;
+  }
+  const chunk = (type, data) => {
+    const size = Buffer.alloc(4);
+    size.writeUInt32BE(data.length);
+    const check = Buffer.alloc(4);
+    check.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(type), data])));
+    return Buffer.concat([size, Buffer.from(type), data, check]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2], 8);  // eight bits of red, green and blue
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+    chunk('IDAT', zlib.deflateSync(pixels, {level: 1})), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// Fills the browser's storage with something else, to leave room for the keys that the game holds now without
+// its pictures, and `more`.
+function fillStorage(more) {
+  const entry = 'tippertown.preferences';
+  const progress = Object.entries(JSON.parse(localStorage[entry] ?? '{}')).filter(([key]) => !/Image|^First/.test(key));
+  const room = JSON.stringify(Object.fromEntries(progress), null, 2).length + more;
+  localStorage.clear();
+  const pieces = [];
+  for (const size of [1 << 16, 1 << 10]) {
+    try {
+      for (;;) {
+        localStorage.setItem(`other${pieces.length}`, 'x'.repeat(size));
+        pieces.push(`other${pieces.length}`);
+      }
+    } catch {}
+  }
+  for (let free = 0; free < room;) {
+    const piece = pieces.pop();
+    free += piece.length + localStorage[piece].length;
+    localStorage.removeItem(piece);
+  }
+  refusals = 0;
+}
+
+tabletTest('a feed of large pictures costs no progress, even where the storage is full', async (tablet, address,
+    serving) => {
+  const origin = new URL(address).origin;
+  const entry = (files) => files.map((file) => `<a>${origin}/${file}</a>`).join('');
+  const games = [['one.png', 'two.png', 'link'], ['three.png', '', 'link'], ['four.png', '', 'link']];
+  fs.mkdirSync(folder, {recursive: true});
+  fs.writeFileSync(`${folder}/feed.xml`,
+      `<data>${games.map((files, i) => `<game${i + 1}>${entry(files)}</game${i + 1}>`).join('')}</data>`);
+  fs.writeFileSync(`${folder}/noise.png`, noisePng(1600, 1600));
+  shipSettings(serving, {promotionFeed: `${origin}/feed.xml`});
+  serving.replaced['feed.xml'] = `${folder}/feed.xml`;
+  for (const name of ['one', 'two', 'three', 'four']) serving.replaced[`${name}.png`] = `${folder}/noise.png`;
+  await tablet.beforeEachPage(() => {
+    const setItem = Storage.prototype.setItem;
+    window.refusals = 0;
+    Storage.prototype.setItem = function(...pair) {
+      try {
+        return setItem.apply(this, pair);
+      } catch (error) {
+        ++refusals;
+        throw error;
+      }
+    };
+  });
+  const race = playthrough('race_0');
+  const flags = ['First', 'First5', 'First2Z', 'First2Z2', 'First2Z3'];
+  const stored = async () => JSON.parse(await tablet.run(() => localStorage['tippertown.preferences'] ?? '{}'));
+  // The pictures come in real time, and the game must step to take them.
+  const playUntil = async (condition) => {
+    for (let steps = 0; steps < 60 * 60 && !(await condition()); steps += 10) {
+      await tablet.wait(10);
+      await sleep(20);
+    }
+    assert.ok(await condition(), `${condition}`);
+  };
+  const smallSlot = [1054, 245, 112, 63];  // the middle of the title's small picture
+  const isGrey = (colours) => colours.every((value, i) => Math.abs(value - colours[i - i % 4]) < 24 || i % 4 === 3);
+
+  // The pictures are kept, as they arrive on the title before a race.
+  await tablet.setScreen(320, 180, 1);
+  await tablet.open(address);
+  await playUntil(async () => {
+    const keys = await stored();
+    return flags.every((flag) => keys[flag] === 1);
+  });
+  await race.play(tablet, 0, race.frames.length);
+  await tablet.wait(settling);
+  await assertKeysKept(tablet, race.keys);
+
+  // Without the network they come back from the store.
+  serving.missing.push('feed.xml');
+  await tablet.setScreen(640, 360, 2);
+  await tablet.open(address);
+  await tablet.wait(60);
+  assert.ok(isGrey(await tablet.look(`${pictures}/kept-promotion.png`, smallSlot)), 'the small slot shows the noise');
+  await assertKeysKept(tablet, {...race.keys, ...Object.fromEntries(flags.map((flag) => [flag, 1]))});
+
+  // With the storage full, the pictures give way to the race.
+  serving.missing = [];
+  await tablet.run(fillStorage, 1000);
+  await tablet.setScreen(320, 180, 1);
+  await tablet.open(address);
+  await race.play(tablet, 0, race.frames.length);
+  await playUntil(() => tablet.run(() => refusals > 0));
+  await tablet.wait(settling);
+  await assertKeysKept(tablet, race.keys);
 });
 
 tabletTest('links open outside, and Escape or the back key leads to quitting', async (tablet, address) => {
