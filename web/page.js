@@ -77,6 +77,34 @@ var page = {
     }
   },
 
+  // Makes a PNG or JPEG file into pixels on the browser's own threads, shrunk to fit within the most pixels
+  // given: its decoder would hold up a frame of the game. `file` is copied at once.
+  decodePicture(file, mostAcross, mostDown, longestSide) {
+    const request = {done: false, width: 0, height: 0, pixels: new Uint8Array(0)};
+    const exact = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+    (async () => {
+      try {
+        const whole = await createImageBitmap(new Blob([file]), exact);
+        if (Math.max(whole.width, whole.height) > longestSide) return;
+        const scale = Math.min(1, mostAcross / whole.width, mostDown / whole.height);
+        const [width, height] = [whole.width, whole.height].map((side) => Math.max(1, Math.round(side * scale)));
+        const picture = scale < 1 ?
+          await createImageBitmap(whole, {...exact, resizeWidth: width, resizeHeight: height, resizeQuality: 'high'}) :
+          whole;
+        const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) :
+          Object.assign(document.createElement('canvas'), {width, height});
+        const pen = canvas.getContext('2d');
+        pen.drawImage(picture, 0, 0);
+        Object.assign(request, {width, height, pixels: pen.getImageData(0, 0, width, height).data});
+      } catch (error) {
+        // not a picture that the browser knows
+      } finally {
+        request.done = true;
+      }
+    })();
+    return request;
+  },
+
   // The browser itself checks certificates and follows redirects to http and https only.
   download(url, seconds, mostBytes) {
     const abort = new AbortController();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,22 @@
 namespace tt {
 
 constexpr int kBestQuality = 5;
+
+// A picture file that the device makes into pixels itself, away from the game's thread.
+class PictureDecoding {
+public:
+    struct Pixels {
+        int width = 0;  // 0 if the file was no picture, or too large a one
+        int height = 0;
+        std::string rgba{};  // rows from the top, four bytes a pixel, alpha not premultiplied
+    };
+
+    virtual ~PictureDecoding() = default;
+    // Ask once a frame.
+    virtual bool isDone() = 0;
+    // Once it is done.
+    virtual Pixels take() = 0;
+};
 
 // How finely the game is drawn; a slow tablet can ask for less.
 struct Detail {
@@ -33,6 +50,12 @@ public:
     // Runs work that would hold up a frame. Where the device has threads it runs on one of its own, and must
     // then share nothing with the game; elsewhere it runs at once.
     virtual void runAside(std::function<void()> work) { work(); }
+    // A browser has no threads for the game, but decodes pictures on its own: shrunk to fit within so many
+    // pixels across and down, and refused if a side is longer than `longestSide`. Null elsewhere.
+    virtual std::shared_ptr<PictureDecoding> decodePicture(const std::string& /*file*/, int /*mostAcross*/,
+                                                           int /*mostDown*/, int /*longestSide*/) {
+        return nullptr;
+    }
 
     // As in android/AndroidManifest.xml.
     std::string applicationId() const { return "org.tippertown.game"; }

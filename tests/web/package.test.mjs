@@ -477,11 +477,13 @@ tabletTest('a feed of large pictures costs no progress, even where the storage i
     assert.ok(await condition(), `${condition}`);
   };
   const smallSlot = [1054, 245, 112, 63];  // the middle of the title's small picture
-  const isGrey = (colours) => colours.every((value, i) => Math.abs(value - colours[i - i % 4]) < 24 || i % 4 === 3);
 
   // The pictures are kept, as they arrive on the title before a race.
-  await tablet.setScreen(320, 180, 1);
+  await tablet.setScreen(640, 360, 2);
   await tablet.open(address);
+  await tablet.wait(5);  // too soon for a picture: the feed is given a second
+  const empty = await tablet.look(`${pictures}/no-promotion.png`, smallSlot);
+  await tablet.setScreen(320, 180, 1);
   await playUntil(async () => {
     const keys = await stored();
     return flags.every((flag) => keys[flag] === 1);
@@ -495,7 +497,8 @@ tabletTest('a feed of large pictures costs no progress, even where the storage i
   await tablet.setScreen(640, 360, 2);
   await tablet.open(address);
   await tablet.wait(60);
-  assert.ok(isGrey(await tablet.look(`${pictures}/kept-promotion.png`, smallSlot)), 'the small slot shows the noise');
+  const kept = await tablet.look(`${pictures}/kept-promotion.png`, smallSlot);
+  assert.ok(difference(kept, empty) > 20, 'the small slot shows the picture');
   await assertKeysKept(tablet, {...race.keys, ...Object.fromEntries(flags.map((flag) => [flag, 1]))});
 
   // With the storage full, the pictures give way to the race.

@@ -30,6 +30,7 @@ public:
     static Sprite fromPixels(std::string name, const Pixels& pixels, float pixelsPerUnit = 100);
     // The same from the bytes of a PNG or JPEG file; empty if they are neither, or a side is too long.
     static Sprite fromFileBytes(std::string name, std::string_view bytes);
+    static bool isPictureFile(std::string_view bytes);  // PNG or JPEG, by its first bytes
     static constexpr int kLongestFileSide = 2048;
 
     explicit operator bool() const { return data_ != nullptr; }

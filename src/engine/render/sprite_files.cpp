@@ -11,11 +11,6 @@
 namespace tt {
 namespace {
 
-// The decoder knows more formats, and would take almost any bytes for one of them.
-bool isPngOrJpeg(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8\xff");
-}
-
 void append(void* file, void* bytes, int count) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(bytes), count);
 }
@@ -84,7 +79,8 @@ Sprite Sprite::fromFileBytes(std::string name, std::string_view bytes) {
     const auto* file = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     Pixels pixels;
-    if (!isPngOrJpeg(bytes) || !stbi_info_from_memory(file, length, &pixels.width, &pixels.height, nullptr) ||
+    if (!isPictureFile(bytes) ||
+        !stbi_info_from_memory(file, length, &pixels.width, &pixels.height, nullptr) ||
         std::max(pixels.width, pixels.height) > kLongestFileSide) {
         return {};
     }
@@ -94,6 +90,11 @@ Sprite Sprite::fromFileBytes(std::string name, std::string_view bytes) {
     pixels.rgba.assign(rgba, rgba + std::size_t(pixels.width) * pixels.height * 4);
     stbi_image_free(rgba);
     return fromPixels(std::move(name), pixels);
+}
+
+// The decoder knows more formats, and would take almost any bytes for one of them.
+bool Sprite::isPictureFile(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8\xff");
 }
 
 std::string Sprite::toJpeg(int quality) const {

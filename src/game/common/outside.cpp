@@ -34,32 +34,50 @@ Sprite cachedPicture(std::string_view key) {
 }
 
 PictureWork PictureWork::decode(std::string name, std::string bytes) {
-    PictureWork work;
-    device().runAside([state = work.state_, name = std::move(name), bytes = std::move(bytes)]() mutable {
-        state->picture = Sprite::fromFileBytes(std::move(name), bytes);
-        state->done.store(true, std::memory_order_release);
-    });
-    return work;
+    return start(std::move(name), std::move(bytes), Vec2(Sprite::kLongestFileSide), false);
 }
 
 PictureWork PictureWork::toKeep(std::string name, std::string bytes, Vec2 shownAt) {
+    return start(std::move(name), std::move(bytes), shownAt, true);
+}
+
+PictureWork PictureWork::fromStore(std::string_view key) {
+    return decode(std::string(key), decodeBase64(preferences().getText(key)));
+}
+
+PictureWork PictureWork::start(std::string name, std::string bytes, Vec2 most, bool keep) {
     PictureWork work;
+    State& state = *work.state_;
+    if (Sprite::isPictureFile(bytes)) {
+        state.decoding = device().decodePicture(bytes, int(most.x), int(most.y), Sprite::kLongestFileSide);
+    }
+    if (state.decoding) {
+        state.name = std::move(name);
+        state.keep = keep;
+        return work;
+    }
     device().runAside(
-        [state = work.state_, name = std::move(name), bytes = std::move(bytes), shownAt]() mutable {
-            state->picture = Sprite::fromFileBytes(std::move(name), bytes).fittedWithin(shownAt);
-            if (state->picture) state->text = pictureAsText(state->picture);
+        [state = work.state_, name = std::move(name), bytes = std::move(bytes), most, keep]() mutable {
+            state->picture = Sprite::fromFileBytes(std::move(name), bytes).fittedWithin(most);
+            if (keep && state->picture) state->text = pictureAsText(state->picture);
             state->done.store(true, std::memory_order_release);
         });
     return work;
 }
 
-PictureWork PictureWork::fromStore(std::string_view key) {
-    PictureWork work;
-    device().runAside([state = work.state_, name = std::string(key), text = preferences().getText(key)] {
-        state->picture = Sprite::fromFileBytes(name, decodeBase64(text));
-        state->done.store(true, std::memory_order_release);
-    });
-    return work;
+bool PictureWork::isDone() const {
+    State& state = *state_;
+    if (state.decoding && state.decoding->isDone()) {
+        PictureDecoding::Pixels decoded = std::exchange(state.decoding, {})->take();
+        if (decoded.width > 0 && decoded.rgba.size() == std::size_t(decoded.width) * decoded.height * 4) {
+            state.picture = Sprite::fromPixels(
+                std::move(state.name),
+                {decoded.width, decoded.height, {decoded.rgba.begin(), decoded.rgba.end()}});
+        }
+        if (state.keep && state.picture) state.text = pictureAsText(state.picture);
+        state.done.store(true, std::memory_order_release);
+    }
+    return state.done.load(std::memory_order_acquire);
 }
 
 bool showPicture(Image& slot, const Sprite& picture) {

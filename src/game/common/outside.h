@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/image.h"
+#include "platform/device.h"
 
 // For the panels that show what came from outside the game. None of it is trusted.
 namespace tt {
@@ -35,7 +36,7 @@ public:
     // From what the store keeps under the key.
     static PictureWork fromStore(std::string_view key);
 
-    bool isDone() const { return state_->done.load(std::memory_order_acquire); }
+    bool isDone() const;
     // Once it is done. Empty if the bytes were no picture, or too large a one.
     const Sprite& picture() const { return state_->picture; }
     const std::string& asText() const { return state_->text; }
@@ -45,9 +46,14 @@ private:
         std::atomic<bool> done = false;
         Sprite picture;
         std::string text;
+        // Where the device decodes the file itself; what it gives is then made into the picture here.
+        std::shared_ptr<PictureDecoding> decoding{};
+        std::string name{};
+        bool keep = false;
     };
 
     PictureWork() = default;
+    static PictureWork start(std::string name, std::string bytes, Vec2 most, bool keep);
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -20,6 +20,23 @@ void runFrame() {
     page().call<void>("quit");
 }
 
+class WebPictureDecoding final : public PictureDecoding {
+public:
+    WebPictureDecoding(const std::string& file, int mostAcross, int mostDown, int longestSide)
+        : request_(page().call<emscripten::val>(
+              "decodePicture", emscripten::val(emscripten::typed_memory_view(file.size(), file.data())),
+              mostAcross, mostDown, longestSide)) {}
+
+    bool isDone() override { return request_["done"].as<bool>(); }
+    Pixels take() override {
+        return {request_["width"].as<int>(), request_["height"].as<int>(),
+                request_["pixels"].as<std::string>()};
+    }
+
+private:
+    emscripten::val request_;
+};
+
 class WebWindow final : public SdlWindow {
 public:
     explicit WebWindow(const std::string& title) : SdlWindow(title, 0) { openedWindow = this; }
@@ -38,6 +55,10 @@ public:
     void vibrate() override { page().call<void>("vibrate"); }
     void openUrl(const std::string& url) override { page().call<void>("openUrl", url); }
     bool isOnline() const override { return page().call<bool>("isOnline"); }
+    std::shared_ptr<PictureDecoding> decodePicture(const std::string& file, int mostAcross, int mostDown,
+                                                   int longestSide) override {
+        return std::make_shared<WebPictureDecoding>(file, mostAcross, mostDown, longestSide);
+    }
 
     void setTextInput(bool on) override {
         SdlWindow::setTextInput(on);
