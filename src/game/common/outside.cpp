@@ -1,6 +1,7 @@
 #include "game/common/outside.h"
 
 #include "engine/core/base64.h"
+#include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/services.h"
 #include "engine/store/preferences.h"
@@ -66,8 +67,12 @@ PictureWork PictureWork::start(std::string name, std::string bytes, Vec2 most, b
 }
 
 bool PictureWork::isDone() const {
+    // What the device decoded is made into a picture in the frame, so the pictures that arrive together take
+    // turns.
+    static std::int64_t lastMade = -1;
     State& state = *state_;
-    if (state.decoding && state.decoding->isDone()) {
+    if (state.decoding && gameClock().frame() != lastMade && state.decoding->isDone()) {
+        lastMade = gameClock().frame();
         PictureDecoding::Pixels decoded = std::exchange(state.decoding, {})->take();
         if (decoded.width > 0 && decoded.rgba.size() == std::size_t(decoded.width) * decoded.height * 4) {
             state.picture = Sprite::fromPixels(
