@@ -217,13 +217,22 @@ TEST_F(Promotion, AFeedIsReadWhateverItsStatus) {
 }
 
 TEST_F(Promotion, PicturesAreKeptAtTheSizeTheyAreShownAndTheStoreStaysSmall) {
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
+    const struct {
+        const char* what;
+        std::vector<std::string> pictures;
+        int density = 1;  // screen pixels to a stage pixel
+    } cases[] = {
         {"large", std::vector(4, noise(1400, 1400))},
         {"noisy at the size of their slots",
          {noise(224, 126), noise(288, 162), noise(192, 108), noise(192, 108)}},
+        {"large, on a fine screen", std::vector(4, noise(1400, 1400)), 2},
+        {"noisy at the size of their slots, on a fine screen",
+         {noise(448, 252), noise(576, 324), noise(384, 216), noise(384, 216)},
+         2},
     };
-    for (const auto& [what, pictures] : cases) {
+    for (const auto& [what, pictures, density] : cases) {
         SCOPED_TRACE(what);
+        game.device.screen = {kStageWidth * density, kStageHeight * density};
         for (int i = 0; i < 4; ++i) server.answer("/" + std::to_string(10 * (i + 1)), ok(pictures[i]));
         const ScratchFolder folder;
         std::unique_ptr<Storage> storage = openStorage(folder.path());
@@ -234,7 +243,7 @@ TEST_F(Promotion, PicturesAreKeptAtTheSizeTheyAreShownAndTheStoreStaysSmall) {
                                         {"BigBanner", "BigLoadedImage5"},
                                         {"ExitAd", "BigLoadedImageZ"},
                                         {"ExitAd3", "BigLoadedImageZ3"}}) {
-            const Vec2 size = *game.get<Image>(slot).size;
+            const Vec2 size = *game.get<Image>(slot).size * float(density);
             const Vec2 kept(cachedPicture(key).width() - 2, cachedPicture(key).height() - 2);
             EXPECT_TRUE(kept.x <= size.x && kept.y <= size.y) << slot;
             EXPECT_TRUE(kept.x >= size.x - 1 || kept.y >= size.y - 1) << slot << " is filled";

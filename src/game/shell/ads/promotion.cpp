@@ -21,6 +21,13 @@ constexpr Vec3 kOnStage{0, 0, 0}, kOffStage{0, -800, 0};
 // pictures is not asked ever faster, and is heard again soon after they are back.
 constexpr float kFirstRetry = 1, kLongestRetry = 240;  // seconds
 
+// How many of the screen's pixels a pixel of the stage covers, up to two: a picture is kept as sharp as its
+// slot is drawn, but a very fine screen is not worth a larger store.
+float screenDensity() {
+    const float density = float(fitStage(device().screenSize()).width) / kStageWidth;
+    return std::clamp(density, 1.0f, 2.0f);
+}
+
 float retryWait(int failures) {
     return std::min(kLongestRetry, kFirstRetry * std::exp2(float(std::min(failures, 16) - 1)));
 }
@@ -122,7 +129,7 @@ Routine SmallAd::GetText(std::string address) {
     const std::string bytes = file->result().ok() ? file->result().body : "";
     if (bytes != lastFile_) {
         // Kept no larger than the slot shows it, which also bounds what the store keeps.
-        const Vec2 shownAt = BigAdImage->size.value_or(Vec2(Sprite::kLongestFileSide));
+        const Vec2 shownAt = BigAdImage->size.value_or(Vec2(Sprite::kLongestFileSide)) * screenDensity();
         const PictureWork work = PictureWork::toKeep(address, bytes, shownAt);
         while (!work.isDone()) co_await nextFrame();
         lastFile_ = bytes;  // with what it gave, so that a pass that overlaps this one sees both or neither
